@@ -1,0 +1,25 @@
+# One INTERFACE target carries the warnings, Qt defines and sanitizer flags;
+# every library, tool and test links it.
+option(VT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+set(FRAMEWORK_DES_KEY "Vt7qLm2RxsKd4WpZnB8c1Hy5" CACHE STRING
+    "24-character key string of the enciphered product files (the first 8 bytes form the DES key)")
+string(LENGTH "${FRAMEWORK_DES_KEY}" _vt_key_len)
+if(NOT _vt_key_len EQUAL 24)
+    message(FATAL_ERROR "FRAMEWORK_DES_KEY must be exactly 24 characters (got ${_vt_key_len})")
+endif()
+
+add_library(vt_options INTERFACE)
+target_compile_options(vt_options INTERFACE
+    -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual)
+target_compile_definitions(vt_options INTERFACE
+    QT_USE_QSTRINGBUILDER
+    QT_NO_CAST_TO_ASCII
+    QT_NO_URL_CAST_FROM_STRING
+    QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
+
+if(VT_SANITIZE)
+    target_compile_options(vt_options INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(vt_options INTERFACE -fsanitize=address,undefined)
+endif()

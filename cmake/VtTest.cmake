@@ -1,0 +1,54 @@
+# vt_add_qtest(<name>
+#     SOURCES <files...>
+#     [LIBS <targets...>]          extra libraries (Qt5::Test and vt_options are always linked)
+#     [ENV <VAR=value...>]         extra environment for the run
+#     [PLATFORM offscreen|xcb]     Qt platform plug-in (default offscreen; xcb needs a display)
+#     [TIMEOUT <seconds>]          default 120
+#     [LABELS <labels...>]
+#     [RUN_SERIAL])
+#
+# Each run gets a fresh private HOME, XDG_CONFIG_HOME, XDG_DATA_HOME,
+# XDG_CACHE_HOME and XDG_RUNTIME_DIR (made and removed by tests/run-test.sh),
+# QT_FONT_DPI=96 unless ENV sets another, and VT_APP_DIR pointing at the
+# built installation folder so tests can find the shipped data.
+set(VT_TEST_RUNNER ${CMAKE_SOURCE_DIR}/tests/run-test.sh)
+set(VT_SANITIZER_DIR ${CMAKE_SOURCE_DIR}/tests/sanitizer)
+
+function(vt_add_qtest name)
+    cmake_parse_arguments(T "RUN_SERIAL" "PLATFORM;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+    if(NOT T_PLATFORM)
+        set(T_PLATFORM offscreen)
+    endif()
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+    target_link_libraries(${name} PRIVATE Qt5::Test vt_options ${T_LIBS})
+    add_test(NAME ${name} COMMAND ${VT_TEST_RUNNER} $<TARGET_FILE:${name}>)
+    set(_env
+        "QT_QPA_PLATFORM=${T_PLATFORM}"
+        "VT_APP_DIR=${VT_APP_DIR}"
+        "VT_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+        "VT_BINARY_DIR=${CMAKE_BINARY_DIR}"
+        "LSAN_OPTIONS=suppressions=${VT_SANITIZER_DIR}/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${VT_SANITIZER_DIR}/ubsan.supp"
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
+    set(_has_dpi FALSE)
+    foreach(_e IN LISTS T_ENV)
+        if(_e MATCHES "^QT_FONT_DPI=")
+            set(_has_dpi TRUE)
+        endif()
+    endforeach()
+    if(NOT _has_dpi)
+        list(APPEND _env "QT_FONT_DPI=96")
+    endif()
+    list(APPEND _env ${T_ENV})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT ${T_TIMEOUT})
+    if(T_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+    endif()
+    if(T_RUN_SERIAL)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+endfunction()

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian 12 machine.
+#   scripts/setup.sh run    install what is missing, build, start the player
+#   scripts/setup.sh test   install what is missing, build, run the whole suite
+#                           (normal build, then the address/undefined sanitizer build)
+set -euo pipefail
+
+mode=${1:-run}
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${VT_JOBS:-$(nproc)}
+
+packages=(
+    cmake g++ make pkg-config python3
+    qtbase5-dev qttools5-dev qttools5-dev-tools libqt5webkit5-dev libqt5x11extras5-dev libqt5svg5-dev
+    libx11-dev libvlc-dev libvlccore-dev vlc-plugin-base vlc-plugin-video-output
+    xvfb xauth x11-utils ffmpeg libbluray-bin openssl
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() { # build <dir> [cmake args...]
+    local dir=$1; shift
+    cmake -S "$top" -B "$dir" "$@"
+    cmake --build "$dir" -j "$jobs"
+}
+
+# Runs a command with a display: the user's own, or a private Xvfb.
+with_display() {
+    if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+        "$@"
+    else
+        xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$@"
+    fi
+}
+
+run_suite() { # run_suite <build dir>
+    (cd "$1" && with_display ctest --output-on-failure -j "$jobs" --timeout 600)
+}
+
+install_missing
+
+case "$mode" in
+run)
+    build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    app="$top/build/app"
+    if [ -x "$app/vantor" ]; then
+        cd "$app" && with_display ./vantor "${@:2}"
+    else
+        echo "Built into $app (the player program arrives with the player entry)."
+    fi
+    ;;
+test)
+    build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    run_suite "$top/build"
+    build "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON
+    run_suite "$top/build-asan"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
