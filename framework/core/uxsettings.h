@@ -1,0 +1,135 @@
+#pragma once
+
+#include "framework_export.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// The user's settings: output folders, snapshot format, skin, language, the
+// state of the update and availability checks and any key another part keeps
+// through applicationParam/setApplicationParam.
+//
+// This is a thin wrapper over Qt's default settings store: every accessor
+// opens the store, reads or writes one key and closes it again, so a value
+// written here is seen at once by every other accessor and by other running
+// copies of the product. The object itself holds no state.
+class FRAMEWORK_EXPORT UxSettings final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(UxSettings)
+
+public:
+    // Created without parent on the first call. The first call must come after
+    // the product description has been parsed: the constructor names the store
+    // after the company and the product.
+    static UxSettings* instance();
+    static void release();
+
+    // Folders. A getter answers the stored folder, or defaultDir when the key
+    // is absent or empty, and creates that folder (with its parents) when it
+    // is missing. A setter stores only a changed value.
+    QString appSpecialPathDir(const QString& key, const QString& defaultDir) const;
+    void setAppSpecialPathDir(const QString& key, const QString& dir);
+    QByteArray appSpecialPathDirData(const QString& key) const;
+
+    QString defaultOutputRootDir() const;
+    QString defaultSnapshotDir() const;
+
+    QString outputRootDir() const;
+    QString outputVideoDir() const;
+    QString outputAudioDir() const;
+    QString outputPictureDir() const;
+    QString outputDocumentDir() const;
+    QString outputFlashDir() const;
+    QString outputTempDir() const;
+    QString snapshotDir() const;
+
+    void setOutputRootDir(const QString& dir);
+    void setOutputVideoDir(const QString& dir);
+    void setOutputAudioDir(const QString& dir);
+    void setOutputPictureDir(const QString& dir);
+    void setOutputDocumentDir(const QString& dir);
+    void setOutputFlashDir(const QString& dir);
+    void setOutputTempDir(const QString& dir);
+    void setSnapshotDir(const QString& dir);
+
+    // Kept for products that store folders as raw data; always empty.
+    QByteArray outputRootDirData() const;
+    QByteArray outputVideoDirData() const;
+    QByteArray outputAudioDirData() const;
+    QByteArray outputPictureDirData() const;
+    QByteArray outputDocumentDirData() const;
+    QByteArray outputFlashDirData() const;
+    QByteArray outputTempDirData() const;
+    QByteArray snapshotDirData() const;
+
+    QString snapshotFormat() const;
+    void setSnapshotFormat(const QString& format);
+
+    // The stored skin (language), trimmed, when it is still installed; else
+    // the caller's default. Setters store the name unchecked.
+    QString currentSkin(const QString& defaultSkin) const;
+    void setCurrentSkin(const QString& skin);
+    QString currentLanguage(const QString& defaultLanguage) const;
+    void setCurrentLanguage(const QString& language);
+
+    // Update check state.
+    bool appAutoUpdateEnabled() const;
+    // Also starts or stops the update check's timer when the check exists.
+    void setAppAutoUpdateEnabled(bool enabled);
+    int appUpdateCheckInterval() const;
+    void setAppUpdateCheckInterval(int days);
+    unsigned int appUpdateLastCheckTime() const;
+    void setAppUpdateLastCheckTime(unsigned int secondsSinceEpoch);
+    bool isSelfVersionIncluded() const;
+    void setSelfVersionIncluded(bool included);
+    QString appForceMinVersion() const;
+    void setAppForceMinVersion(const QString& version);
+    QString appExcludeVersion() const;
+    void setExcludeVersion(const QString& versions);
+    QString appDownloadUrl() const;
+    void setAppDownloadUrl(const QString& url);
+
+    // Availability check state.
+    int appAvailableCheckInterval() const;
+    void setAppAvailabeInterval(int days);
+    unsigned int appAvailableLastCheckTime() const;
+    void setAppAvailableLastCheckTime(unsigned int secondsSinceEpoch);
+    int appVailabeCode() const;
+    void setAppAvailabeCode(int code);
+    bool hasConnectedServer() const;
+    void setConnectServerOK(bool connected);
+
+    // Media profile: each output is written only when its key is stored, so
+    // the caller's values act as defaults.
+    void registerProfile(int& nGroupID, int& nProfileID, QString& strVideoCodec, int& nWidth, int& nHeight,
+                         int& nFrameRate, int& nVideoBitRate, int& nDisplayRatioWidth, int& nDisplayRatioHeight,
+                         QString& strAudioCodec, int& nSampleRate, int& nAudioBitRate, int& nChannel) const;
+    void setRegisterProfile(int nGroupID, int nProfileID, const QString& strVideoCodec, int nWidth, int nHeight,
+                            int nFrameRate, int nVideoBitRate, int nDisplayRatioWidth, int nDisplayRatioHeight,
+                            const QString& strAudioCodec, int nSampleRate, int nAudioBitRate, int nChannel);
+
+    QString kxpresetDir() const;
+    QString kxEnginePath() const;
+
+    // Any key, used unchanged ("Group/Name"), no prefix.
+    QVariant applicationParam(const QString& key, const QVariant& defaultValue = QVariant()) const;
+    void setApplicationParam(const QString& key, const QVariant& value);
+
+    // Dotted versions compared numerically, component by component (empty or
+    // non-numeric components count as 0; with equal shared components the
+    // longer version is the higher). 1 when a is higher, -1 when b is, else 0.
+    int versionCompareResult(QString a, QString b) const;
+    // True when the stored minimum-version rule forces the running version
+    // to be updated.
+    bool isRealForceAppUpdate() const;
+
+protected:
+    static UxSettings* m_pInstance;
+
+private:
+    explicit UxSettings(QObject* parent);
+    ~UxSettings() override = default;
+};
