@@ -1,0 +1,169 @@
+#include "vlcvideowidget.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace {
+
+// How long the mouse may rest over the full-screen video before it hides.
+constexpr int kMouseHideDelayMs = 1000;
+
+// Window-flag bits flipped to turn the widget into a top-level window and
+// back: (flags | 0x01) ^ 0x12 makes a window of a child, flags ^ 0x13 undoes it.
+constexpr int kWindowBit = 0x01;
+constexpr int kToWindowMask = 0x12;
+constexpr int kToChildMask = 0x13;
+
+} // namespace
+
+VlcVideoWidget::VlcVideoWidget(QWidget *parent)
+    : QFrame(parent, Qt::WindowFlags())
+{
+    setAttribute(Qt::WA_MouseTracking);
+
+    m_pLayout = new QHBoxLayout(this);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::All, QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    m_pMouseHideTimer = new QTimer(this);
+    connect(m_pMouseHideTimer, &QTimer::timeout, this, &VlcVideoWidget::hideMouse);
+}
+
+VlcVideoWidget::~VlcVideoWidget()
+{
+    releaseRenderWindow();
+    delete m_pMouseHideTimer;
+    m_pMouseHideTimer = nullptr;
+    delete m_pLayout;
+    m_pLayout = nullptr;
+}
+
+WId VlcVideoWidget::createRenderWindow()
+{
+    if (m_pRenderWindow)
+        return 0;
+
+    auto *window = new QWidget;
+    QPalette pal = palette();
+    pal.setColor(QPalette::All, QPalette::Window, Qt::black);
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+    window->setMouseTracking(true);
+    window->setAttribute(Qt::WA_PaintOnScreen);
+    m_pLayout->addWidget(window);
+    m_pRenderWindow = window;
+    return window->winId();
+}
+
+void VlcVideoWidget::releaseRenderWindow()
+{
+    if (m_pRenderWindow) {
+        if (m_pLayout)
+            m_pLayout->removeWidget(m_pRenderWindow);
+        m_pRenderWindow->deleteLater();
+        m_pRenderWindow = nullptr;
+    }
+    updateGeometry();
+}
+
+void VlcVideoWidget::setPlayer(QVlcPlayer *player)
+{
+    m_pPlayer = player;
+}
+
+void VlcVideoWidget::enableMouseHide()
+{
+    m_bMouseHide = true;
+}
+
+void VlcVideoWidget::disableMouseHide()
+{
+    m_bMouseHide = false;
+}
+
+void VlcVideoWidget::toggleFullscreen()
+{
+    ensurePolished();
+    const QPoint screenPos = mapToGlobal(QPoint(0, 0));
+    const int flags = int(windowFlags());
+
+    if (!isFullScreen()) {
+        setWindowFlags(Qt::WindowFlags((flags | kWindowBit) ^ kToWindowMask));
+        move(screenPos);
+        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized))
+                       | Qt::WindowFullScreen);
+        show();
+        activateWindow();
+    } else {
+        setWindowFlags(Qt::WindowFlags(flags ^ kToChildMask));
+        setWindowState(windowState()
+                       & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+        QApplication::restoreOverrideCursor();
+        show();
+    }
+}
+
+void VlcVideoWidget::hideMouse()
+{
+    if (!isFullScreen() || !m_bMouseHide)
+        return;
+    QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+    m_pMouseHideTimer->stop();
+    emit mouseHide();
+}
+
+// The mouse handlers leave the event ignored so that it also reaches the
+// parent widgets and the main window's event filter.
+void VlcVideoWidget::mousePressEvent(QMouseEvent *event)
+{
+    event->ignore();
+    if (event->button() == Qt::RightButton) {
+        QApplication::restoreOverrideCursor();
+        emit rightClick(event->globalPos());
+    }
+}
+
+void VlcVideoWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->ignore();
+    emit fullscreen();
+}
+
+void VlcVideoWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    event->ignore();
+    if (!isFullScreen())
+        return;
+    emit mouseShow(event->globalPos());
+    if (m_bMouseHide) {
+        QApplication::restoreOverrideCursor();
+        m_pMouseHideTimer->start(kMouseHideDelayMs);
+    }
+}
+
+void VlcVideoWidget::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+    // A horizontal wheel counts when there is no vertical turn.
+    const QPoint delta = event->angleDelta();
+    const int steps = delta.y() != 0 ? delta.y() : delta.x();
+    emit wheel(steps > 0);
+}
+
+void VlcVideoWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (isFullScreen() && event->key() == Qt::Key_Escape) {
+        event->accept();
+        emit outFullscreen();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QFrame>
+#include <QPoint>
+
+class QHBoxLayout;
+class QKeyEvent;
+class QMouseEvent;
+class QTimer;
+class QVlcPlayer;
+class QWheelEvent;
+
+// The video area: a black frame that, on the engine's request, holds the
+// native child window libvlc draws into. It turns itself into a full-screen
+// window and back, and reports mouse and key actions to the main window.
+class VlcVideoWidget final : public QFrame
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(VlcVideoWidget)
+
+public:
+    explicit VlcVideoWidget(QWidget *parent = nullptr);
+    ~VlcVideoWidget() override;
+
+    // Creates the render window and answers its native handle, or 0 when one
+    // exists already (libvlc then keeps drawing into the one it was given).
+    WId createRenderWindow();
+    // Drops the render window; the next playback gets a fresh native window.
+    void releaseRenderWindow();
+
+    // Back reference set by the engine; kept, not owned and not used here.
+    void setPlayer(QVlcPlayer *player);
+    QVlcPlayer *player() const { return m_pPlayer; }
+
+    QWidget *renderWindow() const { return m_pRenderWindow; }
+    bool isMouseHideEnabled() const { return m_bMouseHide; }
+
+Q_SIGNALS:
+    void fullscreen();
+    void rightClick(QPoint pos);
+    void wheel(bool bUp);
+    void mouseShow(QPoint pos);
+    void mouseHide();
+    void outFullscreen();
+
+public Q_SLOTS:
+    void enableMouseHide();
+    void disableMouseHide();
+    void toggleFullscreen();
+
+private Q_SLOTS:
+    void hideMouse();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *m_pRenderWindow = nullptr;
+    QHBoxLayout *m_pLayout = nullptr;
+    QTimer *m_pMouseHideTimer = nullptr;
+    bool m_bMouseHide = false;
+    QVlcPlayer *m_pPlayer = nullptr;
+};
