@@ -1,0 +1,183 @@
+#pragma once
+
+#include "vlcmediainfo.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+class VlcApi;
+class VlcEngineConfig;
+class VlcVideoWidget;
+struct libvlc_event_t;
+struct libvlc_instance_t;
+struct libvlc_media_player_t;
+struct libvlc_media_t;
+
+// The playback engine: one libvlc instance, one media player and the current
+// media. Commands run on the GUI thread; libvlc reports on its own threads and
+// those reports are queued onto the GUI thread before any signal is emitted.
+class QVlcPlayer final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QVlcPlayer)
+
+public:
+    enum PlayState {
+        PlayState_Stopped = 0,
+        PlayState_Opening = 1,
+        PlayState_Playing = 2,
+        PlayState_Paused = 3
+    };
+    Q_ENUM(PlayState)
+
+    enum TrackType {
+        TrackType_Video = 1,
+        TrackType_Audio = 2,
+        TrackType_Subtitle = 3
+    };
+    Q_ENUM(TrackType)
+
+    explicit QVlcPlayer(QObject *parent = nullptr);
+    // Drives the engine through another implementation of the libvlc calls
+    // with fixed settings (tests script libvlc's behaviour this way).
+    QVlcPlayer(std::unique_ptr<VlcApi> api, std::unique_ptr<VlcEngineConfig> config,
+               QObject *parent = nullptr);
+    ~QVlcPlayer() override;
+
+    void setVideoWidget(VlcVideoWidget *widget);
+
+    int state() const;
+    QImage discCoverImage() const;
+    QString mediaName() const;
+    QSize videoSize() const;
+
+    bool setVolume(int volume);
+    void setMute(bool bMute);
+
+    bool getDeinterlace(bool &bEnabled, QString &strMode) const;
+    void setDeinterlace(bool bEnabled, const QString &strMode);
+
+    bool getAudioChannel(int &channel) const;
+    void setAudioChannel(int channel);
+    bool getAudioOutputDeviceType(int &type) const;
+    void setAudioOutputDeviceType(int type);
+
+    // Tracks are named by their position in the engine's list of their kind;
+    // position 0 is libvlc's "Disable" entry.
+    int currentTrack(int type) const;
+    bool setTrack(int type, int position);
+    void getTracks(int type, QList<TrackInfo*> &tracks) const;
+    static void freeTrackList(QList<TrackInfo*> &tracks);
+
+    int currentTitle() const;
+    bool setTitle(int title);
+    void getTitles(QList<TitleInfo*> &titles) const;
+    static void freeTitleList(QList<TitleInfo*> &titles);
+
+    int currentChapter() const;
+    bool setChapter(int chapter);
+
+    // The media location as built (not percent-encoded); empty before any open.
+    QString mediaLocation() const;
+
+Q_SIGNALS:
+    void lengthChanged(float length);
+    void timeChanged(float time);
+    void stateChanged(int state);
+    void snapshotTaken(QImage imgSnapshot);
+    void titleInfoChanged();
+    void trackInfoChanged();
+    void popupContextMenu(bool bShow);
+    void toggleFullscreen();
+    void videoSizeChanged(QSize szNew);
+    void voutEstablished();
+    void errorOccurred();
+    void blurayPrepareOK();
+    void blurayTitleEnded();
+
+public Q_SLOTS:
+    void openFile(QString strFilePath);
+    void openDVD(QString strDVDRoot, bool bSimpleMode = false);
+    void openBD(QString strBDRoot);
+    void openCD(QString strCDRoot);
+    void openVCD(QString strVCDRoot);
+    void play();
+    void pause();
+    void stop();
+    void seek(float pos);
+    void snapshot();
+
+protected Q_SLOTS:
+    void onStateChanged(int state);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    struct InstanceDeleter { VlcApi *api = nullptr; void operator()(libvlc_instance_t *p) const; };
+    struct PlayerDeleter { VlcApi *api = nullptr; void operator()(libvlc_media_player_t *p) const; };
+    struct MediaDeleter { VlcApi *api = nullptr; void operator()(libvlc_media_t *p) const; };
+    using InstancePtr = std::unique_ptr<libvlc_instance_t, InstanceDeleter>;
+    using PlayerPtr = std::unique_ptr<libvlc_media_player_t, PlayerDeleter>;
+    using MediaPtr = std::unique_ptr<libvlc_media_t, MediaDeleter>;
+
+    bool initLibVlc();
+    bool initVlcPlayer();
+    void releaseVlcPlayer();
+    bool openMedia(const QString &strMrl, bool bBluRay);
+    void openLocation(const QString &strPattern, const QString &strArg, bool bBluRay);
+    void fenceAndStopLibVlc();
+    void attachRenderWindow();
+    void pollTick();
+
+    static void vlcEventCallback(const libvlc_event_t *event, void *userData);
+    void handleEvent(const libvlc_event_t *event);
+    static int popupMenuCallback(void *userData, qint64 newValue);
+    static int keyActionCallback(void *userData, qint64 newValue);
+
+    bool loadTracks();
+    bool loadTitles(bool &bDiscLocation);
+    void clearTrackLists();
+
+    // Emits on the GUI thread what a libvlc thread reported, unless a stop or
+    // a new media came in between (the generation then differs).
+    void deliver(quint64 generation, std::function<void()> emitter);
+
+    std::unique_ptr<VlcApi> m_api;
+    std::unique_ptr<VlcEngineConfig> m_config;
+
+    InstancePtr m_pVlcInstance;
+    PlayerPtr m_pLibvlcPlayer;
+    MediaPtr m_pMedia;
+    VlcVideoWidget *m_pRenderHost = nullptr;
+    int m_nState = PlayState_Stopped;
+    int m_nPollTimerId = 0;
+    QString m_strMrl;
+    qint64 m_nLastTime = 0;
+    qint64 m_nLength = 0;
+    bool m_bTitlesLoaded = false;
+    bool m_bTracksLoaded = false;
+    std::atomic<bool> m_bStopping{false};
+    bool m_bBluRayMode = false;
+    QImage m_imgDiscCover;
+    bool m_bStartPhase = false;
+    bool m_bWantedMute = false;
+    bool m_bHasVideo = false;
+    bool m_bVideoSizePending = false;
+    QSize m_szLastVideo{-1, -1};
+    bool m_bTitleEndReported = false;
+    quint64 m_nGeneration = 0;
+    QList<TrackInfo*> m_lstVideoTracks;
+    QList<TrackInfo*> m_lstAudioTracks;
+    QList<TrackInfo*> m_lstSubtitleTracks;
+    QList<TitleInfo*> m_lstTitles;
+    mutable QMutex m_mutex;
+};
