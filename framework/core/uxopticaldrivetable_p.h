@@ -1,0 +1,63 @@
+#pragma once
+
+#include "framework_export.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The optical drives of a Linux system: the SCSI CD-ROM block devices
+// (sr0, sr1, ...) joined with the mount table, so that a drive holding a
+// mounted disc has a root to open. Every location is a parameter so that the
+// table can be read from a prepared tree instead of the running system.
+class FRAMEWORK_EXPORT UxOpticalDriveTable final
+{
+public:
+    struct Locations
+    {
+        QString strBlockDir = QStringLiteral("/sys/block");
+        QString strMountTable = QStringLiteral("/proc/self/mounts");
+        // Where the mount table's "/dev/..." device names live.
+        QString strDevDir = QStringLiteral("/dev");
+        // udev's links from file system labels to devices.
+        QString strLabelDir = QStringLiteral("/dev/disk/by-label");
+    };
+
+    struct Drive
+    {
+        QString strDevice;     // kernel name, such as "sr0"
+        QString strRoot;       // mount point with a trailing "/"
+        QString strFileSystem; // file system type from the mount table, such as "udf"
+        QString strLabel;      // file system label, empty when unknown
+    };
+
+    // Read the table once, from the running system or from the given
+    // locations; the object is a snapshot.
+    UxOpticalDriveTable();
+    explicit UxOpticalDriveTable(const Locations& locations);
+
+    // False when the block device folder or, with a drive present, the mount
+    // table could not be read.
+    bool isValid() const { return m_bValid; }
+    // The mounted optical drives in device order (sr2 before sr10).
+    const QList<Drive>& drives() const { return m_drives; }
+    // The roots of drives(), in the same order.
+    QStringList roots() const;
+    // The label of the drive mounted at strRoot when its file system is UDF
+    // (compared without case); else an empty text.
+    QString volumeName(const QString& strRoot) const;
+    // strPath is a drive root or lies below one.
+    bool holdsPath(const QString& strPath) const;
+
+    // One field of a mount table line with its octal escapes ("\040" for a
+    // blank) decoded.
+    static QString decodeMountField(const QString& strField);
+    // A udev label link name with its "\xNN" byte escapes decoded as UTF-8.
+    static QString decodeLabelLinkName(const QString& strName);
+
+private:
+    bool read(const Locations& locations);
+
+    bool m_bValid = false;
+    QList<Drive> m_drives;
+};

@@ -1,0 +1,233 @@
+// The optical drive table read from prepared sysfs, device and mount trees.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "uxopticaldrivetable_p.h"
+
+namespace {
+
+bool writeFile(const QString& strPath, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(strPath).path());
+    QFile file(strPath);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A machine with four SCSI CD-ROM drives and a hard disk:
+//   sr0  a Blu-ray disc (UDF) with a label holding a blank, mounted below a
+//        folder whose name holds a blank too
+//   sr1  reached through the /dev/cdrom link, UDF written in capitals
+//   sr2  empty (not mounted)
+//   sr10 a data CD (ISO 9660) with a label
+class FakeSystem
+{
+public:
+    FakeSystem()
+    {
+        const QString strBase = m_dir.path();
+        m_locations.strBlockDir = strBase + QStringLiteral("/sys/block");
+        m_locations.strMountTable = strBase + QStringLiteral("/proc/mounts");
+        m_locations.strDevDir = strBase + QStringLiteral("/dev");
+        m_locations.strLabelDir = strBase + QStringLiteral("/dev/disk/by-label");
+        QDir().mkpath(m_locations.strLabelDir);
+        for (const char* name : {"sda", "sr0", "sr1", "sr10", "sr2", "loop0", "srx"})
+            QDir().mkpath(m_locations.strBlockDir + QLatin1Char('/') + QLatin1String(name));
+        for (const char* name : {"sda1", "sr0", "sr1", "sr2", "sr10"})
+            writeFile(m_locations.strDevDir + QLatin1Char('/') + QLatin1String(name), QByteArray());
+        QFile::link(QStringLiteral("sr1"), m_locations.strDevDir + QStringLiteral("/cdrom"));
+        QFile::link(QStringLiteral("../../sr0"), m_locations.strLabelDir + QStringLiteral("/MY\\x20MOVIE"));
+        QFile::link(QStringLiteral("../../sr1"), m_locations.strLabelDir + QStringLiteral("/FILM_\\xc3\\xa9T\\xc3\\xa9"));
+        QFile::link(QStringLiteral("../../sr10"), m_locations.strLabelDir + QStringLiteral("/BACKUP"));
+        QFile::link(QStringLiteral("../../sda1"), m_locations.strLabelDir + QStringLiteral("/root"));
+        writeFile(m_locations.strMountTable,
+                  "sysfs /sys sysfs rw,nosuid 0 0\n"
+                  "/dev/sda1 / ext4 rw,relatime 0 0\n"
+                  "/dev/sr0 /media/user/MY\\040MOVIE udf ro,nosuid,nodev 0 0\n"
+                  "/dev/cdrom /mnt/bd UDF ro 0 0\n"
+                  "\n"
+                  "/dev/sr10\t/media/user/BACKUP\tiso9660 ro 0 0\n"
+                  "/dev/sr0 /media/user/second udf ro 0 0\n"
+                  "broken-line\n");
+    }
+
+    const UxOpticalDriveTable::Locations& locations() const { return m_locations; }
+    UxOpticalDriveTable::Locations& locations() { return m_locations; }
+
+private:
+    QTemporaryDir m_dir;
+    UxOpticalDriveTable::Locations m_locations;
+};
+
+} // namespace
+
+class TestUxOpticalDriveTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsMountedDrivesInDeviceOrder();
+    void volumeName_data();
+    void volumeName();
+    void holdsPath_data();
+    void holdsPath();
+    void machineWithoutDrives();
+    void unreadableTables();
+    void decodeMountField_data();
+    void decodeMountField();
+    void decodeLabelLinkName_data();
+    void decodeLabelLinkName();
+};
+
+void TestUxOpticalDriveTable::listsMountedDrivesInDeviceOrder()
+{
+    FakeSystem system;
+    const UxOpticalDriveTable table(system.locations());
+    QVERIFY(table.isValid());
+    // The empty sr2 has no root; sr10 sorts after sr1 by number; the first
+    // mount of sr0 wins over its second one.
+    QCOMPARE(table.roots(), (QStringList{QStringLiteral("/media/user/MY MOVIE/"), QStringLiteral("/mnt/bd/"),
+                                         QStringLiteral("/media/user/BACKUP/")}));
+    const QList<UxOpticalDriveTable::Drive>& drives = table.drives();
+    QCOMPARE(drives.size(), 3);
+    QCOMPARE(drives.at(0).strDevice, QStringLiteral("sr0"));
+    QCOMPARE(drives.at(0).strFileSystem, QStringLiteral("udf"));
+    QCOMPARE(drives.at(0).strLabel, QStringLiteral("MY MOVIE"));
+    QCOMPARE(drives.at(1).strDevice, QStringLiteral("sr1"));
+    QCOMPARE(drives.at(1).strLabel, QStringLiteral("FILM_%1T%1").arg(QChar(0xe9)));
+    QCOMPARE(drives.at(2).strDevice, QStringLiteral("sr10"));
+    QCOMPARE(drives.at(2).strFileSystem, QStringLiteral("iso9660"));
+}
+
+void TestUxOpticalDriveTable::volumeName_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("udf, label with a blank") << "/media/user/MY MOVIE/" << "MY MOVIE";
+    QTest::newRow("root without trailing slash") << "/media/user/MY MOVIE" << "MY MOVIE";
+    QTest::newRow("UDF in capitals") << "/mnt/bd/" << QStringLiteral("FILM_%1T%1").arg(QChar(0xe9));
+    QTest::newRow("iso 9660 with a label") << "/media/user/BACKUP/" << "";
+    QTest::newRow("folder below a root") << "/media/user/MY MOVIE/BDMV/" << "";
+    QTest::newRow("hard disk") << "/" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestUxOpticalDriveTable::volumeName()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, expected);
+    FakeSystem system;
+    QCOMPARE(UxOpticalDriveTable(system.locations()).volumeName(root), expected);
+}
+
+void TestUxOpticalDriveTable::holdsPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("root") << "/mnt/bd/" << true;
+    QTest::newRow("root without slash") << "/mnt/bd" << true;
+    QTest::newRow("file below") << "/media/user/MY MOVIE/BDMV/index.bdmv" << true;
+    QTest::newRow("unclean path below") << "/media/user/BACKUP/./a/../b" << true;
+    QTest::newRow("name sharing the prefix") << "/mnt/bd2/movie.mkv" << false;
+    QTest::newRow("parent of a root") << "/mnt" << false;
+    QTest::newRow("hard disk") << "/home/user/movie.mkv" << false;
+    QTest::newRow("second mount of sr0 is not listed") << "/media/user/second/x" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestUxOpticalDriveTable::holdsPath()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, expected);
+    FakeSystem system;
+    QCOMPARE(UxOpticalDriveTable(system.locations()).holdsPath(path), expected);
+}
+
+void TestUxOpticalDriveTable::machineWithoutDrives()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/block/sda")));
+    UxOpticalDriveTable::Locations locations;
+    locations.strBlockDir = dir.path() + QStringLiteral("/block");
+    // No drive means the mount table is not needed at all.
+    locations.strMountTable = dir.path() + QStringLiteral("/missing");
+    locations.strLabelDir = dir.path() + QStringLiteral("/missing");
+    const UxOpticalDriveTable table(locations);
+    QVERIFY(table.isValid());
+    QVERIFY(table.roots().isEmpty());
+    QVERIFY(!table.holdsPath(QStringLiteral("/")));
+    QVERIFY(table.volumeName(QStringLiteral("/")).isEmpty());
+}
+
+void TestUxOpticalDriveTable::unreadableTables()
+{
+    {
+        FakeSystem system;
+        system.locations().strBlockDir += QStringLiteral("-missing");
+        const UxOpticalDriveTable table(system.locations());
+        QVERIFY(!table.isValid());
+        QVERIFY(table.roots().isEmpty());
+    }
+    {
+        FakeSystem system;
+        system.locations().strMountTable += QStringLiteral("-missing");
+        const UxOpticalDriveTable table(system.locations());
+        QVERIFY(!table.isValid());
+        QVERIFY(table.drives().isEmpty());
+        QVERIFY(!table.holdsPath(QStringLiteral("/mnt/bd")));
+    }
+    {
+        // Labels are optional: without udev's links the drives are still listed.
+        FakeSystem system;
+        system.locations().strLabelDir += QStringLiteral("-missing");
+        const UxOpticalDriveTable table(system.locations());
+        QVERIFY(table.isValid());
+        QCOMPARE(table.roots().size(), 3);
+        QCOMPARE(table.volumeName(QStringLiteral("/mnt/bd/")), QString());
+    }
+}
+
+void TestUxOpticalDriveTable::decodeMountField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "/media/disc" << "/media/disc";
+    QTest::newRow("blank") << "/media/MY\\040DISC" << "/media/MY DISC";
+    QTest::newRow("tab, newline, backslash") << "a\\011b\\012c\\134d" << "a\tb\nc\\d";
+    QTest::newRow("escape at the end") << "end\\040" << "end ";
+    QTest::newRow("short escape kept") << "end\\04" << "end\\04";
+    QTest::newRow("non-octal digits kept") << "a\\089b" << "a\\089b";
+    QTest::newRow("value above a byte kept") << "a\\777" << "a\\777";
+    QTest::newRow("utf-8 bytes") << "/media/caf\\303\\251" << QStringLiteral("/media/caf%1").arg(QChar(0xe9));
+}
+
+void TestUxOpticalDriveTable::decodeMountField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    QCOMPARE(UxOpticalDriveTable::decodeMountField(field), expected);
+}
+
+void TestUxOpticalDriveTable::decodeLabelLinkName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "BD_VIDEO" << "BD_VIDEO";
+    QTest::newRow("blank") << "MY\\x20MOVIE" << "MY MOVIE";
+    QTest::newRow("slash") << "A\\x2fB" << "A/B";
+    QTest::newRow("utf-8") << "\\xe6\\x98\\xa0\\xe7\\x94\\xbb" << QString::fromUtf8("\xe6\x98\xa0\xe7\x94\xbb");
+    QTest::newRow("escape at the end") << "END\\x21" << "END!";
+    QTest::newRow("short escape kept") << "END\\x2" << "END\\x2";
+    QTest::newRow("non-hex kept") << "A\\xzzB" << "A\\xzzB";
+}
+
+void TestUxOpticalDriveTable::decodeLabelLinkName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(UxOpticalDriveTable::decodeLabelLinkName(name), expected);
+}
+
+QTEST_GUILESS_MAIN(TestUxOpticalDriveTable)
+#include "tst_uxopticaldrivetable.moc"
