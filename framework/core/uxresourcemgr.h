@@ -1,0 +1,118 @@
+#pragma once
+
+#include "framework_export.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QTranslator;
+
+// Everything that lies in the installation folder: the product resource root
+// and the product files under it, the skin and language folders, pictures and
+// icons, the diagnostic folder, a few per-user folders, the screen scale
+// factor and the platform words that pick platform-specific style sheets.
+// Skins and languages (discovery, switching, the language tables) live in
+// uxresourcemgr_skin.cpp and uxresourcemgr_language.cpp.
+class FRAMEWORK_EXPORT UxResourceMgr final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(UxResourceMgr)
+    // Skins and languages: the properties currentSkin and currentLanguage
+    // are declared here, next to their setters.
+
+public:
+    // Created without parent on the first call. The constructor registers
+    // the product package (once per process) and discovers skins and
+    // languages.
+    static UxResourceMgr* instance();
+    static void release();
+
+    // Installation folders (forward slashes, no trailing slash).
+    QString productDir() const;
+    QString skinDir() const;
+    QString languageDir() const;
+    // ":/product" when the product folder holds "product.data", else the
+    // product folder itself.
+    QString productResourceRoot() const;
+
+    // Per-user folders, created when missing.
+    QString productDataDir() const;
+    QString productTempDir() const;
+    // The diagnostic folder for this product's dumps. It is created only
+    // when its fixed parent exists; writers check that it exists first.
+    QString testOutputDir() const;
+
+    QString profileFilePath() const;
+    QString profileIconsPath() const;
+    QString profileUserGroupFilePath() const;
+    QString profileRecentUsedGroupFilePath() const;
+    QString convertOutputLogPath() const;
+
+    // Pictures: the current skin's own picture first where a skin may bring
+    // one. The last fallback is returned whether or not the file exists.
+    QString previewAudioPicturePath() const;
+    QString previewInitPictruePath() const;
+    QString aboutImagePath() const;
+    static QString applicationIconPath();
+    static QString applicationLargeIconPath();
+    static QString splashScreenImagePath(const QString& strLanguage);
+
+    // Product files under the product resource root (enciphered form first)
+    // and the affiliate file of the product folder; empty when missing.
+    QString productInfoContent() const;
+    QString productExtendInfoContent() const;
+    QString affiliateInfoContent() const;
+
+    // Screen scale factor against 96 logical dots per inch, measured once.
+    static double getZoomDPI();
+
+    // The current language code, empty until a language is set.
+    QString currentLanguage() const;
+
+    // ---- Skins (uxresourcemgr_skin.cpp) ----
+
+    // ---- Languages (uxresourcemgr_language.cpp) ----
+
+signals:
+    void skinChanged(QString strSkinName);
+    void languageChanged(QString strLangName);
+
+protected:
+    // Words for the platform-specific style sheet names: platform() is
+    // always "win" so that skins keep one set of sheets.
+    QString platform() const;
+    QString systemVersion() const;
+    QString versionString() const;
+
+    // ---- Skins, protected (uxresourcemgr_skin.cpp) ----
+
+    static UxResourceMgr* m_pInstance;
+    static QString m_strCurrentSkin;
+    static QString m_strSkinRCRoot;
+    static bool m_bDPIScaleInited;
+    static double m_dDPIScale;
+    static const int stdDPI = 96;
+
+private:
+    explicit UxResourceMgr(QObject* parent);
+    ~UxResourceMgr() override;
+
+    // Constructor steps after the product resource root.
+    void discoverSkins();
+    void discoverLanguages();
+
+    // The current skin's picture F ("Framework/" + F in the skin), or empty.
+    QString skinPicturePath(const QString& fileName) const;
+    // Reads an enciphered file (first choice) or its plain twin.
+    QString productFileContent(const QString& infoName, const QString& xmlName) const;
+
+    QString m_strCurrentLanguage;
+    QStringList m_installedSkins;
+    QStringList m_installedLanguages;
+    QStringList m_registeredSkinPackages;
+    QStringList m_registeredLanguagePackages;
+    QList<QTranslator*> m_translators;
+    QString m_strProductResourceRoot;
+};
