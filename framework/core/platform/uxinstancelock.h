@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework_export.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The cross-process state of the single-instance guard, per user and per key:
+// a probe lock that the running copy holds for its whole life, and a small
+// record in which it publishes its main window. Both are released by the
+// operating system when the process ends, however it ends, so a crashed copy
+// never locks the user out.
+class FRAMEWORK_EXPORT UxInstanceLock final
+{
+    Q_DISABLE_COPY(UxInstanceLock)
+
+public:
+    enum class Result { Acquired, HeldElsewhere, Failed };
+
+    explicit UxInstanceLock(const QString& strKey);
+    ~UxInstanceLock();
+
+    // Opens (creating when needed) the record; false when it cannot.
+    bool openRecord();
+    // Tries to become the running copy; Acquired keeps the lock until the
+    // object is destroyed.
+    Result tryAcquire();
+    bool isAcquired() const { return m_nLockFd >= 0; }
+
+    // The window id in the record, read under the record's lock; 0 when the
+    // record is closed, empty or its lock cannot be taken.
+    quint32 readWindow() const;
+    // Writes the id under the record's lock; false when that fails.
+    bool writeWindow(quint32 nWindow);
+
+    // The folder holding the files: the user's private runtime folder.
+    static QString folder();
+
+private:
+    QString filePath(const char* suffix) const;
+
+    QString m_strKey;
+    int m_nRecordFd = -1;
+    int m_nLockFd = -1;
+};

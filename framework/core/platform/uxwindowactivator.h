@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework_export.h"
+
+#include <QtGlobal>
+
+#include <memory>
+
+// Brings another process's top-level window to the front. The sequence of
+// steps is fixed here; a platform supplies the single steps, so the order can
+// be checked without a window manager.
+class FRAMEWORK_EXPORT UxWindowActivator
+{
+public:
+    virtual ~UxWindowActivator() = default;
+
+    // The platform's activator (X11 on Linux); never null.
+    static std::unique_ptr<UxWindowActivator> create();
+
+    // Restores the window when it is minimised (else shows it), raises it,
+    // asks for it to become the active window, repaints it and asks for the
+    // user's attention. An id that names no window is left alone.
+    void bringToFront(quint32 nWindow);
+
+    virtual bool isWindow(quint32 nWindow) = 0;
+    virtual bool isIconic(quint32 nWindow) = 0;
+    virtual void restore(quint32 nWindow) = 0;
+    virtual void show(quint32 nWindow) = 0;
+    virtual void raise(quint32 nWindow) = 0;
+    virtual void activate(quint32 nWindow) = 0;
+    virtual void repaint(quint32 nWindow) = 0;
+    virtual void demandAttention(quint32 nWindow) = 0;
+};
