@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#include "uxplatformpaths.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ bool rootHoldsEntry(const QString& strRoot, const QStringList& names)
 QString UxFileUtils::makeOSLikePath(const QString& strPath)
 {
     return QDir::toNativeSeparators(strPath);
+}
+
+QString UxFileUtils::getTempDirectory()
+{
+    return UxPlatformPaths::userTempRoot();
 }
 
 unsigned int UxFileUtils::getDeviceIDFromChar(QChar ch)

@@ -20,6 +20,9 @@ public:
 
     // The path with the platform's own separators (unchanged on Linux).
     static QString makeOSLikePath(const QString& strPath);
+    // The user's own temporary folder (never one that other users share);
+    // it may not exist yet.
+    static QString getTempDirectory();
     // The bit of a drive letter in a logical-unit mask: a gives 1, d gives 8,
     // z gives 1 << 25, in either case; any other character gives 0.
     static unsigned int getDeviceIDFromChar(QChar ch);

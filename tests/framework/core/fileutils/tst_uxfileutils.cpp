@@ -61,6 +61,7 @@ class TestUxFileUtils : public QObject
 private slots:
     void makeOSLikePath_data();
     void makeOSLikePath();
+    void tempDirectoryBelongsToTheUser();
     void deviceIdFromChar_data();
     void deviceIdFromChar();
     void discKinds_data();
@@ -93,6 +94,18 @@ void TestUxFileUtils::makeOSLikePath()
     QFETCH(QString, path);
     QFETCH(QString, expected);
     QCOMPARE(UxFileUtils::makeOSLikePath(path), expected);
+}
+
+void TestUxFileUtils::tempDirectoryBelongsToTheUser()
+{
+    const QString strTemp = UxFileUtils::getTempDirectory();
+    QVERIFY(!strTemp.isEmpty());
+    // Never the folder that every user shares.
+    QVERIFY2(QDir(strTemp).canonicalPath() != QDir(QDir::tempPath()).canonicalPath(), qPrintable(strTemp));
+    QVERIFY(QDir().mkpath(strTemp));
+    const QFileInfo info(strTemp);
+    QCOMPARE(info.ownerId(), uint(::geteuid()));
+    QVERIFY(!(info.permissions() & (QFile::WriteGroup | QFile::WriteOther)));
 }
 
 void TestUxFileUtils::deviceIdFromChar_data()

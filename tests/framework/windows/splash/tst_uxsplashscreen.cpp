@@ -34,12 +34,12 @@ Geometry geometryOf(const UxSplashScreen& splash)
     return {splash.geometry(), label("lblMessage"), label("lblVersion"), label("lblCopyRight")};
 }
 
-const char* const kFullLayout = R"(<SplashScreen><Layout>
+const char* const kFullLayout = R"xml(<SplashScreen><Layout>
   <Width>500</Width><Height>300</Height>
   <Message x="10" y="270" width="300" height="16" color="#ff8800" valign="bottom" halign="right"/>
   <Version x="-3" y="40" width="120" height="20" color="white" valign="top" halign="center"/>
   <CopyRight x="15" y="281" width="470" height="18" color="rgb(1,2,3)"/>
-</Layout></SplashScreen>)";
+</Layout></SplashScreen>)xml";
 
 } // namespace
 
