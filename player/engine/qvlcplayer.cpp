@@ -34,12 +34,6 @@ void QVlcPlayer::InstanceDeleter::operator()(libvlc_instance_t *p) const { api->
 void QVlcPlayer::PlayerDeleter::operator()(libvlc_media_player_t *p) const { api->releasePlayer(p); }
 void QVlcPlayer::MediaDeleter::operator()(libvlc_media_t *p) const { api->releaseMedia(p); }
 
-QVlcPlayer::QVlcPlayer(QObject *parent)
-    : QVlcPlayer(std::unique_ptr<VlcApi>(VlcApi::createLibVlc()),
-                 std::unique_ptr<VlcEngineConfig>(VlcEngineConfig::createApplicationConfig()), parent)
-{
-}
-
 QVlcPlayer::QVlcPlayer(std::unique_ptr<VlcApi> api, std::unique_ptr<VlcEngineConfig> config,
                        QObject *parent)
     : QObject(parent)
