@@ -5,7 +5,9 @@
 #include <QResource>
 #include <QStandardPaths>
 
+#include "framework.h"
 #include "uxapplicationdir.h"
+#include "uxfileutils.h"
 #include "uxosversion.h"
 #include "uxplatformpaths.h"
 #include "uxproductinfo.h"
@@ -97,7 +99,9 @@ QString UxResourceMgr::productDataDir() const
 
 QString UxResourceMgr::productTempDir() const
 {
-    return ensureFolder(UxPlatformPaths::userTempRoot());
+    // Both modes name the same per-user folder; mode 1 asks the file utilities.
+    const QString strTemp = Framework::mode() == 1 ? UxFileUtils::getTempDirectory() : UxPlatformPaths::userTempRoot();
+    return ensureFolder(strTemp);
 }
 
 QString UxResourceMgr::testOutputDir() const
