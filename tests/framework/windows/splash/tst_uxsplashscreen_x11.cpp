@@ -64,37 +64,41 @@ void TestUxSplashScreenX11::shippedSplashOnScreen()
     splash.showVersion(QStringLiteral("<b><font color = %1>%2 %3</font>")
                            .arg(splash.VersionColor(), QStringLiteral("Version:"), QStringLiteral("1.0.0")));
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
-    QCoreApplication::processEvents();
-    QTest::qWait(200);
 
     // Shipped layout 513 x 288 at 1.25, centred on the screen.
     QCOMPARE(splash.size(), QSize(641, 360));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(splash.geometry().center().x() / 10, ((screen.left() + screen.right()) / 2) / 10);
 
-    // What the X server shows, not what the widget would paint.
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, splash.x(), splash.y(), splash.width(), splash.height())
-                            .toImage();
-    const QString strOut = qEnvironmentVariable("VT_BINARY_DIR") + QStringLiteral("/screenshots");
-    QDir().mkpath(strOut);
-    QVERIFY(shot.save(strOut + QStringLiteral("/splash_x11.png"), "PNG"));
-    QCOMPARE(shot.size(), splash.size());
-
-    // The picture is there (a dark blue field, not the empty window) and
-    // every line left light text on it.
-    const QColor field = shot.pixelColor(8, 8);
-    QVERIFY2(field.blue() > field.red() && field.blue() > 20, qPrintable(field.name()));
-    const auto brightPixels = [&](const QLabel* label) {
+    // What the X server shows, not what the widget would paint; the server
+    // may take a moment to show the first frame.
+    const auto grab = [&]() {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, splash.x(), splash.y(), splash.width(), splash.height())
+            .toImage();
+    };
+    QImage shot;
+    const auto brightPixels = [&](const char* name) {
         int count = 0;
-        const QRect r = label->geometry().intersected(shot.rect());
+        const QRect r = splash.findChild<QLabel*>(QLatin1String(name))->geometry().intersected(shot.rect());
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
                 count += qGray(shot.pixel(x, y)) > 150 ? 1 : 0;
         return count;
     };
-    for (const char* name : {"lblMessage", "lblCopyRight", "lblVersion"})
-        QVERIFY2(brightPixels(splash.findChild<QLabel*>(QLatin1String(name))) > 20, name);
+    // The picture is there (a dark blue field, not an empty window) and
+    // every line left light text on it.
+    const auto splashShown = [&]() {
+        shot = grab();
+        const QColor field = shot.pixelColor(8, 8);
+        return field.blue() > field.red() && field.blue() > 20 && brightPixels("lblMessage") > 20
+            && brightPixels("lblCopyRight") > 20 && brightPixels("lblVersion") > 20;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(splashShown(), 10000);
+    const QString strOut = qEnvironmentVariable("VT_BINARY_DIR") + QStringLiteral("/screenshots");
+    QDir().mkpath(strOut);
+    QVERIFY(shot.save(strOut + QStringLiteral("/splash_x11.png"), "PNG"));
+    QCOMPARE(shot.size(), splash.size());
     splash.finish(nullptr);
     UxApplicationDir::setPathForTesting(QString());
 }
