@@ -68,6 +68,8 @@ UxResourceMgr::UxResourceMgr(QObject* parent)
     } else {
         m_strProductResourceRoot = productDir();
     }
+    discoverSkins();
+    discoverLanguages();
 }
 
 UxResourceMgr::~UxResourceMgr() = default;

@@ -19,8 +19,8 @@ class FRAMEWORK_EXPORT UxResourceMgr final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY(UxResourceMgr)
-    // Skins and languages: the properties currentSkin and currentLanguage
-    // are declared here, next to their setters.
+    Q_PROPERTY(QString currentSkin READ currentSkin WRITE setCurrentSkin)
+    Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage)
 
 public:
     // Created without parent on the first call. The constructor registers
@@ -73,7 +73,45 @@ public:
 
     // ---- Skins (uxresourcemgr_skin.cpp) ----
 
+    // Installed skins: packages "<name>.rcc" of the skin folder first, then
+    // its subfolders; narrowed once by filterUnallowedSkins().
+    QStringList installSkins() const;
+    bool isSkinInstalled(const QString& strSkin) const;
+    // The first installed skin, or "" when there is none.
+    QString preferedSkin() const;
+    // Display name: the skin name translated in this class's context.
+    QString nativeSkinName(const QString& strSkin) const;
+    QString currentSkin() const;
+    // Keeps only the skins the product allows (when it filters at all).
+    void filterUnallowedSkins();
+    // Applies an installed skin as the application style sheet and emits
+    // skinChanged(); an unknown or vanished skin changes nothing.
+    void setCurrentSkin(const QString& strSkin);
+
     // ---- Languages (uxresourcemgr_language.cpp) ----
+
+    // Installed languages: packages "<code>.rcc" of the language folder, or
+    // its subfolders when it holds no package; narrowed once by
+    // filterUnallowedLanguages().
+    QStringList installLanguages() const;
+    bool isLanguageInstalled(const QString& strLanguage) const;
+    // The only installed language, else the product's locale type when
+    // installed, else the first installed one ("" when none).
+    QString preferedLanguage() const;
+    void filterUnallowedLanguages();
+    // Replaces the application's translators with those of an installed
+    // language and emits languageChanged(); an unknown or vanished language
+    // changes nothing.
+    void setCurrentLanguage(const QString& strLanguage);
+    // Code of the user's default system language.
+    QString localLanguage() const;
+    // The language's name in that language, for the language menu.
+    QString nativeLanguageName(const QString& strLanguage) const;
+    // A language name translated in context "Framework_LanguageName_String".
+    static QString translateLanguage(const char* text);
+    // Translated English name of an ISO 639-1 or ISO 639-2 code; the code
+    // itself when no record holds it.
+    static QString longLanguage(const char* code);
 
 signals:
     void skinChanged(QString strSkinName);
@@ -87,6 +125,12 @@ protected:
     QString versionString() const;
 
     // ---- Skins, protected (uxresourcemgr_skin.cpp) ----
+
+    // Appends the style sheets of a skin folder tree to css: the folder's own
+    // sheets, its nested packages, its "Framework" folder, its other folders.
+    void makeUpCSS(const QString& folder, QString& css);
+    // Replaces every "{{N}}" with N times factor, truncated toward zero.
+    QString fitUserScreen(QString css, double factor);
 
     static UxResourceMgr* m_pInstance;
     static QString m_strCurrentSkin;

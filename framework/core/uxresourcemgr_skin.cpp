@@ -1,0 +1,195 @@
+// Skins: discovery, the product filter, style sheet assembly and scaling,
+// and applying a skin to the whole application.
+#include "uxresourcemgr.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QResource>
+
+#include "uxproductinfo.h"
+
+namespace {
+const QString kPackageSuffix = QStringLiteral(".rcc");
+const QString kFrameworkFolder = QStringLiteral("Framework");
+
+// Display names of the skins we ship, so that they reach the translators;
+// nativeSkinName() looks them up by the skin's own name.
+[[maybe_unused]] constexpr const char* kShippedSkinNames[] = {
+    QT_TRANSLATE_NOOP("UxResourceMgr", "default"),
+    QT_TRANSLATE_NOOP("UxResourceMgr", "silver"),
+};
+
+// File name filters are case-insensitive unless told otherwise, and skin
+// names and file names compare case-sensitively.
+QStringList packageFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.rcc")}, QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
+}
+} // namespace
+
+void UxResourceMgr::discoverSkins()
+{
+    const QDir dir(skinDir());
+    if (!dir.exists())
+        return;
+    // Packages first, then folders; a skin present in both forms is listed twice.
+    for (const QString& file : packageFiles(dir.path()))
+        m_installedSkins << QFileInfo(file).completeBaseName();
+    m_installedSkins << dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList UxResourceMgr::installSkins() const
+{
+    return m_installedSkins;
+}
+
+bool UxResourceMgr::isSkinInstalled(const QString& strSkin) const
+{
+    return m_installedSkins.contains(strSkin, Qt::CaseSensitive);
+}
+
+QString UxResourceMgr::preferedSkin() const
+{
+    return m_installedSkins.value(0);
+}
+
+QString UxResourceMgr::nativeSkinName(const QString& strSkin) const
+{
+    const QByteArray source = strSkin.toLatin1();
+    return QCoreApplication::translate("UxResourceMgr", source.constData());
+}
+
+QString UxResourceMgr::currentSkin() const
+{
+    return m_strCurrentSkin;
+}
+
+void UxResourceMgr::filterUnallowedSkins()
+{
+    const UxProductInfo* product = UxProductInfo::instance();
+    if (!product->filterProductResources())
+        return;
+    const QStringList allowed = product->allowedSkins();
+    if (allowed.isEmpty())
+        return;
+    for (int i = m_installedSkins.size() - 1; i >= 0; --i) {
+        if (!allowed.contains(m_installedSkins.at(i), Qt::CaseSensitive))
+            m_installedSkins.removeAt(i);
+    }
+}
+
+void UxResourceMgr::setCurrentSkin(const QString& strSkin)
+{
+    if (!isSkinInstalled(strSkin))
+        return;
+
+    // Look before letting go of the applied skin: a skin that has vanished
+    // since discovery would otherwise leave the old sheet pointing at
+    // pictures that are no longer registered.
+    const QString package = skinDir() + QLatin1Char('/') + strSkin + kPackageSuffix;
+    const bool hasPackage = QFile::exists(package);
+    if (!hasPackage && !QDir(skinDir()).exists(strSkin))
+        return;
+
+    while (!m_registeredSkinPackages.isEmpty())
+        QResource::unregisterResource(m_registeredSkinPackages.takeLast(), m_strSkinRCRoot);
+
+    m_strCurrentSkin = strSkin;
+    m_strSkinRCRoot = QStringLiteral(":/skin/") + strSkin;
+
+    QString skinRoot;
+    if (hasPackage) {
+        // A package that fails to register is still kept in the list: its
+        // folders are then simply empty.
+        QResource::registerResource(package, m_strSkinRCRoot);
+        m_registeredSkinPackages << package;
+        skinRoot = m_strSkinRCRoot;
+    } else {
+        skinRoot = skinDir() + QLatin1Char('/') + strSkin;
+    }
+
+    QString css;
+    makeUpCSS(skinRoot, css);
+    const QString sheet = fitUserScreen(css, getZoomDPI());
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        app->setStyleSheet(sheet);
+
+    emit skinChanged(m_strCurrentSkin);
+}
+
+void UxResourceMgr::makeUpCSS(const QString& folder, QString& css)
+{
+    const QString p = platform();
+    const QString v = versionString();
+    const QStringList sheetNames = {
+        QStringLiteral("skin_public.css"),  QStringLiteral("skin_public") + p + QStringLiteral(".css"),
+        QStringLiteral("skin_public") + v + QStringLiteral(".css"),
+        QStringLiteral("skin.css"),         QStringLiteral("skin_") + p + QStringLiteral(".css"),
+        QStringLiteral("skin_") + v + QStringLiteral(".css"),
+        QStringLiteral("skin_project.css"), QStringLiteral("skin_project") + p + QStringLiteral(".css"),
+        QStringLiteral("skin_project") + v + QStringLiteral(".css"),
+    };
+
+    const QDir dir(folder);
+    const QString folderPrefix = folder + QLatin1Char('/');
+    for (const QString& name : sheetNames) {
+        if (!dir.exists(name))
+            continue;
+        QFile file(folderPrefix + name);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        // Sheets name their pictures relative to their own folder.
+        QString text = QString::fromUtf8(file.readAll());
+        text.replace(QLatin1String(":/"), folderPrefix);
+        css += text;
+    }
+
+    // Nested packages keep their content under a top folder named like the
+    // package (up to its first dot).
+    for (const QString& file : packageFiles(folder)) {
+        const QString package = folderPrefix + file;
+        QResource::registerResource(package, m_strSkinRCRoot);
+        m_registeredSkinPackages << package;
+        makeUpCSS(m_strSkinRCRoot + QLatin1Char('/') + QFileInfo(file).baseName(), css);
+    }
+
+    // Symbolic links are not followed: a link back up the tree would recurse
+    // for ever.
+    const QFileInfo framework(folderPrefix + kFrameworkFolder);
+    if (framework.isDir() && !framework.isSymLink())
+        makeUpCSS(folderPrefix + kFrameworkFolder, css);
+
+    const QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QString& sub : subfolders) {
+        if (sub != kFrameworkFolder)
+            makeUpCSS(folderPrefix + sub, css);
+    }
+}
+
+QString UxResourceMgr::fitUserScreen(QString css, double factor)
+{
+    const QLatin1String open("{{");
+    const QLatin1String close("}}");
+    QString result;
+    result.reserve(css.size());
+    int pos = 0;
+    for (;;) {
+        const int start = css.indexOf(open, pos);
+        const int end = start < 0 ? -1 : css.indexOf(close, start + open.size());
+        // No marker, or an opening one that is never closed: the rest stands
+        // as written.
+        if (end < 0) {
+            result += css.midRef(pos);
+            break;
+        }
+        result += css.midRef(pos, start - pos);
+        bool ok = false;
+        const int number = css.midRef(start + open.size(), end - start - open.size()).toInt(&ok, 10);
+        const double scaled = (ok ? number : 0) * factor;
+        result += QString::number(static_cast<qlonglong>(scaled));
+        pos = end + close.size();
+    }
+    return result;
+}
