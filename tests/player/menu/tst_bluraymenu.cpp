@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +39,7 @@ private slots:
     void delegateFontScaling();
 
     void fallbackPictureWithoutEngine();
+    void shippedPictures();
     void ninePiecePainter();
     void catalogEntriesAndLanguageChange();
     void pressOutsideListsClosesSubItems();
@@ -303,6 +305,19 @@ void TestBluRayMenu::fallbackPictureWithoutEngine()
     QCOMPARE(shot.pixelColor(790, 70), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(790, 80), m_fallbackColour);
     QCOMPARE(shot.pixelColor(790, 530), QColor(Qt::black));
+}
+
+void TestBluRayMenu::shippedPictures()
+{
+    // The installation's product package carries the menu and audio pictures.
+    const QString package = qEnvironmentVariable("VT_APP_DIR") + QStringLiteral("/product/product.data");
+    QVERIFY2(QFile::exists(package), qPrintable(package));
+    QVERIFY(QResource::registerResource(package, QStringLiteral("/tst_product")));
+    const QImage menu(QStringLiteral(":/tst_product/bd_menu_bg.png"));
+    const QImage audio(QStringLiteral(":/tst_product/audiopreview.png"));
+    QResource::unregisterResource(package, QStringLiteral("/tst_product"));
+    QCOMPARE(menu.size(), QSize(1280, 720));
+    QVERIFY(!audio.isNull());
 }
 
 void TestBluRayMenu::ninePiecePainter()
