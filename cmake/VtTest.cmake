@@ -33,7 +33,7 @@ function(vt_add_qtest name)
         "VT_BINARY_DIR=${CMAKE_BINARY_DIR}"
         "LSAN_OPTIONS=suppressions=${VT_SANITIZER_DIR}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${VT_SANITIZER_DIR}/ubsan.supp"
-        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0")
     set(_has_dpi FALSE)
     foreach(_e IN LISTS T_ENV)
         if(_e MATCHES "^QT_FONT_DPI=")
