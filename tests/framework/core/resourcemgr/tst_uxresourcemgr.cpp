@@ -94,7 +94,12 @@ void TestUxResourceMgr::productPackageBecomesTheRoot()
     UxResourceMgr::release();
     QTemporaryDir other;
     UxApplicationDir::setPathForTesting(other.path());
-    touch(other.path() + "/product/product.data");
+    // (Not empty: Qt keeps the read buffer of an empty package it refuses.)
+    QDir().mkpath(other.path() + "/product");
+    QFile damaged(other.path() + "/product/product.data");
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("this is no resource package");
+    damaged.close();
     touch(other.path() + "/product/product.xml");
     QCOMPARE(manager()->productResourceRoot(), QStringLiteral(":/product"));
 }
