@@ -204,6 +204,24 @@ bool UxProductInfo::isOEM() const
     return m_bOEM;
 }
 
+QString UxProductInfo::defaultSkin() const
+{
+    const UxResourceMgr* resources = UxResourceMgr::instance();
+    return resources->isSkinInstalled(m_strDefaultSkin) ? m_strDefaultSkin : resources->preferedSkin();
+}
+
+QString UxProductInfo::defaultLanguage() const
+{
+    // The user's own system language first, then the company's choice.
+    const UxResourceMgr* resources = UxResourceMgr::instance();
+    const QString strLocal = resources->localLanguage();
+    if (resources->isLanguageInstalled(strLocal))
+        return strLocal;
+    if (resources->isLanguageInstalled(m_strDefaultLanguage))
+        return m_strDefaultLanguage;
+    return resources->preferedLanguage();
+}
+
 QStringList UxProductInfo::allowedSkins() const
 {
     return m_allowedSkins;
