@@ -14,6 +14,8 @@ packages=(
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5webkit5-dev libqt5x11extras5-dev libqt5svg5-dev
     libx11-dev libvlc-dev libvlccore-dev vlc-plugin-base vlc-plugin-video-output
     xvfb xauth x11-utils ffmpeg libbluray-bin openssl
+    # fonts the build draws the splash pictures with (Latin and Japanese)
+    fonts-dejavu-core fonts-droid-fallback
 )
 
 install_missing() {
