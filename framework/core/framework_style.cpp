@@ -1,6 +1,7 @@
 #include "framework.h"
 
 #include <QCommonStyle>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QWidget>
@@ -45,9 +46,11 @@ bool Framework::customizeWidgetStyle(QWidget* widget)
 {
     if (!widget || !qobject_cast<QCommonStyle*>(m_pPlatformStyle))
         return false;
-    // A proxy owns its base, so it gets its own copy of the platform style;
-    // widgets do not own their styles, so these live until the process ends.
+    // A proxy owns its base, so it gets its own copy of the platform style.
+    // Widgets do not own their styles: these live as long as the application.
     QStyle* base = QStyleFactory::create(m_pPlatformStyle->objectName());
-    widget->setStyle(new UxItemViewCustomStyle(base));
+    auto* style = new UxItemViewCustomStyle(base);
+    style->setParent(QCoreApplication::instance());
+    widget->setStyle(style);
     return true;
 }
