@@ -90,7 +90,7 @@ void TestUxResourceMgrLanguage::cleanup()
     // package registered; the next test starts without either (a package
     // left at the language root would hide the next one's files).
     UxResourceMgr::release();
-    qDeleteAll(qApp->findChildren<QTranslator*>());
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
     for (const QString& package : QDir(m_languageDir).entryList({QStringLiteral("*.rcc")}, QDir::Files))
         QResource::unregisterResource(m_languageDir + QLatin1Char('/') + package, QStringLiteral(":/language"));
     UxProductInfo::release();
