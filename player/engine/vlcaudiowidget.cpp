@@ -13,6 +13,9 @@
 VlcAudioWidget::VlcAudioWidget(QWidget *parent)
     : QFrame(parent, Qt::WindowFlags())
 {
+    // Laid over libvlc's native render window; only a native window of its
+    // own can be raised above it.
+    setAttribute(Qt::WA_NativeWindow);
 }
 
 VlcAudioWidget::~VlcAudioWidget() = default;

@@ -19,6 +19,7 @@
 #include "uxresourcemgr.h"
 #include "vlcapi.h"
 #include "vlcengineconfig.h"
+#include "vlcaudiowidget.h"
 #include "vlcvideowidget.h"
 
 namespace {
@@ -77,6 +78,7 @@ private:
     QListWidgetItem *catalogItem(int type) const;
     void clickRow(QListWidget *list, int row);
     void saveScreen(const QString &strName);
+    void expectOnScreen(QWidget *widget, const QPoint &pos);
 
     QTemporaryDir m_temp;
     std::unique_ptr<QWidget> m_host;
@@ -156,6 +158,21 @@ void TestBluRayMenuDisc::saveScreen(const QString &strName)
     QVERIFY(shot.save(dir + QLatin1Char('/') + strName));
 }
 
+void TestBluRayMenuDisc::expectOnScreen(QWidget *widget, const QPoint &pos)
+{
+    const QColor own = widget->grab().toImage().pixelColor(pos);
+    const QPoint inHost = widget->mapTo(m_host.get(), pos);
+    auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        return m_host->screen()->grabWindow(m_host->winId()).toImage().pixelColor(inHost);
+    };
+    auto close = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8 && qAbs(a.blue() - b.blue()) < 8;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(close(onScreen(), own),
+                              qPrintable(onScreen().name() + QStringLiteral(" != ") + own.name()), 5000);
+}
+
 void TestBluRayMenuDisc::menuOverTheDisc()
 {
     const QString disc = binaryDir() + QStringLiteral("/fixtures/bluray/DISC");
@@ -174,6 +191,8 @@ void TestBluRayMenuDisc::menuOverTheDisc()
     QVERIFY(m_video->renderWindow());
     QTRY_VERIFY_WITH_TIMEOUT(titles.count() > 0 && prepared.count() > 0, 60000);
     QVERIFY(m_menu->isVisible());
+    // The X server shows the menu itself, not libvlc's window beneath it.
+    expectOnScreen(m_menu, QPoint(m_menu->width() * 3 / 4, m_menu->height() / 4));
 
     // The cover is the larger picture of BDMV/META/DL.
     QImage expected(disc + QStringLiteral("/BDMV/META/DL/vantor_cover_large.jpg"));
@@ -220,6 +239,31 @@ void TestBluRayMenuDisc::menuOverTheDisc()
     m_menu->lower();
     QTest::qWait(1500);
     saveScreen(QStringLiteral("bluraymenu_playing.png"));
+
+    // The audio picture, too, comes above the render window when raised.
+    auto *audio = new VlcAudioWidget(m_video);
+    audio->setPlayer(m_engine.get());
+    audio->setGeometry(m_video->rect());
+    audio->show();
+    audio->raise();
+    expectOnScreen(audio, audio->rect().center());
+    delete audio;
+
+    // Full screen and back keep the render window libvlc draws into.
+    QWidget *renderWindow = m_video->renderWindow();
+    m_video->toggleFullscreen();
+    QTRY_VERIFY(m_video->isFullScreen());
+    QVERIFY(m_video->isWindow());
+    QCOMPARE(m_video->renderWindow(), renderWindow);
+    m_video->toggleFullscreen();
+    QTRY_VERIFY(!m_video->isFullScreen());
+    QVERIFY(!m_video->isWindow());
+    QCOMPARE(m_video->parentWidget(), m_host.get());
+    QCOMPARE(m_video->renderWindow(), renderWindow);
+    QCOMPARE(m_engine->state(), int(QVlcPlayer::PlayState_Playing));
+
+    m_engine->stop();
+    QCOMPARE(m_video->renderWindow(), nullptr);
 }
 
 int main(int argc, char *argv[])
