@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "framework.h"
 #include "uxapplicationdir.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
@@ -226,6 +227,11 @@ bool UxSettings::appAutoUpdateEnabled() const
 void UxSettings::setAppAutoUpdateEnabled(bool enabled)
 {
     storeValue(kUpdateAutoEnabled, enabled);
+    // Both do nothing when the product has no update check.
+    if (enabled)
+        Framework::startAppUpdateCheck();
+    else
+        Framework::stopAppUpdateCheck();
 }
 
 int UxSettings::appUpdateCheckInterval() const
