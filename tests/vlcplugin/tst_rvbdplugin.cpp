@@ -129,6 +129,20 @@ QString scratchBase()
     return (own.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(own)) + QStringLiteral("/rvbd-XXXXXX");
 }
 
+// libvlc unloads its plug-ins with its last instance; what they keep in
+// static data then reads as leaked to the sanitizer. One instance therefore
+// lives as long as the process once the plug-in path is set.
+libvlc_instance_t *keeper = nullptr;
+
+void keepPluginsLoaded()
+{
+    if (keeper)
+        return;
+    qputenv("VLC_PLUGIN_PATH", QFile::encodeName(pluginDir()));
+    const char *args[] = {"--ignore-config", "--verbose=-1"};
+    keeper = libvlc_new(2, args);
+}
+
 int titleNear(const Titles &t, qint64 ms)
 {
     for (int i = 0; i < t.count; ++i)
@@ -145,6 +159,7 @@ class TestRvbdPlugin final : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void optionsNeedThePlugin();
     void acceptsPlayerOptions_data();
     void acceptsPlayerOptions();
@@ -167,9 +182,19 @@ void TestRvbdPlugin::initTestCase()
     qunsetenv("VLC_PLUGIN_PATH");
 }
 
+void TestRvbdPlugin::init()
+{
+    if (QTest::currentTestFunction() != QLatin1String("optionsNeedThePlugin"))
+        keepPluginsLoaded();
+}
+
 void TestRvbdPlugin::optionsNeedThePlugin()
 {
     // Stock libvlc on Linux knows neither option; the plug-in declares both.
+    // The module list is read when the first instance starts, so this needs
+    // a process without a live instance.
+    if (keeper)
+        QSKIP("an instance with the plug-in path is already alive");
     const QStringList unknown{QStringLiteral("--ffmpeg-vc1-hurry-up"), QStringLiteral("--language=de")};
     QVERIFY(!newInstance(unknown));
 
