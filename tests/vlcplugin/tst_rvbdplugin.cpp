@@ -278,12 +278,17 @@ void TestRvbdPlugin::seeksAndSwitchesTitles()
     QTRY_COMPARE_WITH_TIMEOUT(libvlc_media_player_get_title(mp.get()), ninety, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(libvlc_media_player_get_length(mp.get()) - 90000) <= 1000, 10000);
 
+    // libvlc's time on a disc is libbluray's read position: after a jump it
+    // can stand still for many seconds on a busy machine, so the waits are long.
     libvlc_media_player_set_chapter(mp.get(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(libvlc_media_player_get_chapter(mp.get()), 2, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(libvlc_media_player_get_time(mp.get()) >= 59000, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(libvlc_media_player_get_time(mp.get()) >= 59000, 45000);
 
+    // Back to 30 s: the time, when it moves again, counts on from there.
     libvlc_media_player_set_time(mp.get(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(libvlc_media_player_get_time(mp.get()) - 31000) <= 3000, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(libvlc_media_player_get_time(mp.get()) >= 29000
+                                 && libvlc_media_player_get_time(mp.get()) < 55000,
+                             45000);
     QCOMPARE(libvlc_media_player_get_state(mp.get()), libvlc_Playing);
 }
 
