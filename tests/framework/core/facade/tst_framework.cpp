@@ -405,6 +405,11 @@ void TestFramework::startServiceStartsTheChecks()
     QVERIFY(!Framework::applicationUpdate()->isTimingChecking());
     Framework::startAppUpdateCheck();
     QVERIFY(Framework::applicationUpdate()->isTimingChecking());
+    // The user's choice in the settings switches the running timer.
+    UxSettings::instance()->setAppAutoUpdateEnabled(false);
+    QVERIFY(!Framework::applicationUpdate()->isTimingChecking());
+    UxSettings::instance()->setAppAutoUpdateEnabled(true);
+    QVERIFY(Framework::applicationUpdate()->isTimingChecking());
 }
 
 namespace {

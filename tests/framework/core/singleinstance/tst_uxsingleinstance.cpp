@@ -3,6 +3,8 @@
 
 #include "instancehelperprocess.h"
 #include "recordingactivator.h"
+#include "uxproductinfo.h"
+#include "uxresourcemgr.h"
 #include "uxsingleinstance.h"
 
 class TestUxSingleInstance : public QObject
@@ -22,6 +24,7 @@ private slots:
     void differentProductsRunSideBySide();
     void refusedCopyRaisesTheRunningWindow();
     void firstCopyPublishesItsTopLevelWindow();
+    void productNativeNameIsTheKey();
 };
 
 void TestUxSingleInstance::cleanup()
@@ -188,6 +191,18 @@ void TestUxSingleInstance::firstCopyPublishesItsTopLevelWindow()
     // Released: the next copy runs.
     UxSingleInstance::release();
     QVERIFY(InstanceHelperProcess::probe(QStringLiteral("Vantor")).bRunnable);
+}
+
+void TestUxSingleInstance::productNativeNameIsTheKey()
+{
+    QVERIFY(UxProductInfo::instance()->parseProductInfoContent(
+        QStringLiteral("<Root><Product><Name>Vantor Keyed</Name></Product></Root>")));
+    QVERIFY(UxSingleInstance::instance()->isAppRunnabled());
+    QVERIFY(!InstanceHelperProcess::probe(QStringLiteral("Vantor Keyed")).bRunnable);
+    QVERIFY(InstanceHelperProcess::probe(QStringLiteral("Vantor")).bRunnable);
+    UxSingleInstance::release();
+    UxProductInfo::release();
+    UxResourceMgr::release();
 }
 
 QTEST_MAIN(TestUxSingleInstance)
