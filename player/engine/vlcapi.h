@@ -95,6 +95,7 @@ public:
     virtual int currentTitle(libvlc_media_player_t *player) = 0;
     virtual void setTitle(libvlc_media_player_t *player, int title) = 0;
 
-    // The implementation that calls libvlc.
-    static VlcApi *createLibVlc();
+    // The implementation that calls libvlc; extra arguments go after the
+    // engine's own (tests choose dummy outputs this way).
+    static VlcApi *createLibVlc(const QList<QByteArray> &extraArgs = {});
 };

@@ -1,8 +1,6 @@
 #include "vlcapi.h"
 
-#include <map>
-#include <memory>
-#include <mutex>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,7 +16,7 @@ namespace {
 class LibVlcApi final : public VlcApi
 {
 public:
-    LibVlcApi() = default;
+    explicit LibVlcApi(const QList<QByteArray> &extraArgs) : m_extraArgs(extraArgs) {}
     Q_DISABLE_COPY_MOVE(LibVlcApi)
 
     void setPluginPath(const QString &strPath) override
@@ -30,8 +28,10 @@ public:
     libvlc_instance_t *newInstance(const QList<QByteArray> &args) override
     {
         std::vector<const char *> argv;
-        argv.reserve(size_t(args.size()));
+        argv.reserve(size_t(args.size() + m_extraArgs.size()));
         for (const QByteArray &arg : args)
+            argv.push_back(arg.constData());
+        for (const QByteArray &arg : m_extraArgs)
             argv.push_back(arg.constData());
         return libvlc_new(int(argv.size()), argv.data());
     }
@@ -208,12 +208,13 @@ public:
     void setTitle(libvlc_media_player_t *player, int title) override { libvlc_media_player_set_title(player, title); }
 
 private:
+    const QList<QByteArray> m_extraArgs;
     VlcCoreVars m_vars;
 };
 
 } // namespace
 
-VlcApi *VlcApi::createLibVlc()
+VlcApi *VlcApi::createLibVlc(const QList<QByteArray> &extraArgs)
 {
-    return new LibVlcApi;
+    return new LibVlcApi(extraArgs);
 }
