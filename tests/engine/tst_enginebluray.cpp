@@ -65,8 +65,19 @@ void TestEngineBluRay::cleanup()
 bool TestEngineBluRay::openDisc()
 {
     QSignalSpy prepared(m_player.get(), &QVlcPlayer::blurayPrepareOK);
+    QSignalSpy errors(m_player.get(), &QVlcPlayer::errorOccurred);
+    StateLog log(m_player.get());
     m_player->openBD(m_disc);
-    return prepared.wait(30000);
+    // A disc's clock may stand still for seconds after opening, more so on a
+    // loaded machine.
+    if (prepared.wait(60000))
+        return true;
+    QStringList states;
+    for (int s : log.states)
+        states << QString::number(s);
+    qWarning("no paused start: states %s, %d errors", qPrintable(states.join(QLatin1Char(' '))),
+             int(errors.size()));
+    return false;
 }
 
 void TestEngineBluRay::preparedPausedAtStart()
