@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 // The cross-process state of the single-instance guard, per user and per key:
 // a probe lock that the running copy holds for its whole life, and a small
 // record in which it publishes its main window. Both are released by the
@@ -25,7 +27,7 @@ public:
     // Tries to become the running copy; Acquired keeps the lock until the
     // object is destroyed.
     Result tryAcquire();
-    bool isAcquired() const { return m_nLockFd >= 0; }
+    bool isAcquired() const;
 
     // The window id in the record, read under the record's lock; 0 when the
     // record is closed, empty or its lock cannot be taken.
@@ -33,13 +35,10 @@ public:
     // Writes the id under the record's lock; false when that fails.
     bool writeWindow(quint32 nWindow);
 
-    // The folder holding the files: the user's private runtime folder.
-    static QString folder();
-
 private:
-    QString filePath(const char* suffix) const;
+    // The platform's handles (uxinstancelock_linux.cpp, uxinstancelock_win.cpp).
+    struct Handles;
 
     QString m_strKey;
-    int m_nRecordFd = -1;
-    int m_nLockFd = -1;
+    std::unique_ptr<Handles> m_pHandles;
 };

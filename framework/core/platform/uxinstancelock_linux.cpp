@@ -28,50 +28,66 @@ int flockRetrying(int fd, int operation)
     return rc;
 }
 
+// The folder holding the files: the user's private runtime folder. Qt checks
+// that it belongs to the user and is private (0700), and makes a private one
+// when XDG_RUNTIME_DIR is unusable.
+QString folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+QString filePath(const QString& key, const char* suffix)
+{
+    // The key is a product name: keep it from naming another folder.
+    const QByteArray name = key.toUtf8().toPercentEncoding();
+    return folder() + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String(suffix);
+}
+
 } // namespace
+
+// Two files in the runtime folder: "<key>.lock", locked for the running
+// copy's life, and "<key>.instance", the record.
+struct UxInstanceLock::Handles
+{
+    int recordFd = -1;
+    int lockFd = -1;
+};
 
 UxInstanceLock::UxInstanceLock(const QString& strKey)
     : m_strKey(strKey)
+    , m_pHandles(std::make_unique<Handles>())
 {
 }
 
 UxInstanceLock::~UxInstanceLock()
 {
-    if (m_nLockFd >= 0 && m_nRecordFd >= 0)
+    if (m_pHandles->lockFd >= 0 && m_pHandles->recordFd >= 0)
         writeWindow(0); // no later copy may raise a window that is gone
-    if (m_nRecordFd >= 0)
-        ::close(m_nRecordFd);
-    if (m_nLockFd >= 0)
-        ::close(m_nLockFd); // closing drops the lock
+    if (m_pHandles->recordFd >= 0)
+        ::close(m_pHandles->recordFd);
+    if (m_pHandles->lockFd >= 0)
+        ::close(m_pHandles->lockFd); // closing drops the lock
 }
 
-QString UxInstanceLock::folder()
+bool UxInstanceLock::isAcquired() const
 {
-    // Qt checks that the runtime folder belongs to the user and is private
-    // (0700), and makes a private one when XDG_RUNTIME_DIR is unusable.
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-}
-
-QString UxInstanceLock::filePath(const char* suffix) const
-{
-    // The key is a product name: keep it from naming another folder.
-    const QByteArray name = m_strKey.toUtf8().toPercentEncoding();
-    return folder() + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String(suffix);
+    return m_pHandles->lockFd >= 0;
 }
 
 bool UxInstanceLock::openRecord()
 {
-    if (m_nRecordFd >= 0)
+    int& fd = m_pHandles->recordFd;
+    if (fd >= 0)
         return true;
     const QString dir = folder();
     if (dir.isEmpty() || !QDir().mkpath(dir))
         return false;
-    m_nRecordFd = openPrivate(filePath(".instance"));
-    if (m_nRecordFd < 0)
+    fd = openPrivate(filePath(m_strKey, ".instance"));
+    if (fd < 0)
         return false;
-    if (::ftruncate(m_nRecordFd, kRecordSize) != 0) {
-        ::close(m_nRecordFd);
-        m_nRecordFd = -1;
+    if (::ftruncate(fd, kRecordSize) != 0) {
+        ::close(fd);
+        fd = -1;
         return false;
     }
     return true;
@@ -79,9 +95,9 @@ bool UxInstanceLock::openRecord()
 
 UxInstanceLock::Result UxInstanceLock::tryAcquire()
 {
-    if (m_nLockFd >= 0)
+    if (m_pHandles->lockFd >= 0)
         return Result::Acquired;
-    const int fd = openPrivate(filePath(".lock"));
+    const int fd = openPrivate(filePath(m_strKey, ".lock"));
     if (fd < 0)
         return Result::Failed;
     if (flockRetrying(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -89,27 +105,28 @@ UxInstanceLock::Result UxInstanceLock::tryAcquire()
         ::close(fd);
         return bHeld ? Result::HeldElsewhere : Result::Failed;
     }
-    m_nLockFd = fd;
+    m_pHandles->lockFd = fd;
     return Result::Acquired;
 }
 
 quint32 UxInstanceLock::readWindow() const
 {
-    if (m_nRecordFd < 0 || flockRetrying(m_nRecordFd, LOCK_SH) != 0)
+    const int fd = m_pHandles->recordFd;
+    if (fd < 0 || flockRetrying(fd, LOCK_SH) != 0)
         return 0;
     quint32 nWindow = 0;
-    if (::pread(m_nRecordFd, &nWindow, sizeof nWindow, 0) != static_cast<ssize_t>(sizeof nWindow))
+    if (::pread(fd, &nWindow, sizeof nWindow, 0) != static_cast<ssize_t>(sizeof nWindow))
         nWindow = 0;
-    flockRetrying(m_nRecordFd, LOCK_UN);
+    flockRetrying(fd, LOCK_UN);
     return nWindow;
 }
 
 bool UxInstanceLock::writeWindow(quint32 nWindow)
 {
-    if (m_nRecordFd < 0 || flockRetrying(m_nRecordFd, LOCK_EX) != 0)
+    const int fd = m_pHandles->recordFd;
+    if (fd < 0 || flockRetrying(fd, LOCK_EX) != 0)
         return false;
-    const bool bWritten =
-        ::pwrite(m_nRecordFd, &nWindow, sizeof nWindow, 0) == static_cast<ssize_t>(sizeof nWindow);
-    flockRetrying(m_nRecordFd, LOCK_UN);
+    const bool bWritten = ::pwrite(fd, &nWindow, sizeof nWindow, 0) == static_cast<ssize_t>(sizeof nWindow);
+    flockRetrying(fd, LOCK_UN);
     return bWritten;
 }
