@@ -1,6 +1,7 @@
 // Optical drives on Windows: the drive roots whose type is CD-ROM.
 #include "uxfileutils.h"
 
+#include <cwchar>
 #include <vector>
 
 #include <windows.h>

@@ -50,9 +50,9 @@ bool readMounts(const UxOpticalDriveTable::Locations& locations, QHash<QString, 
     // Files under /proc report size 0, so read to the end rather than by size.
     const QByteArray data = file.readAll();
     const QList<QByteArray> lines = data.split('\n');
+    static const QRegularExpression s_separator(QStringLiteral("[ \\t]+"));
     for (const QByteArray& line : lines) {
-        const QStringList fields =
-            QString::fromUtf8(line).split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
+        const QStringList fields = QString::fromUtf8(line).split(s_separator, Qt::SkipEmptyParts);
         if (fields.size() < 3)
             continue;
         const QString strDevice = kernelNameOf(UxOpticalDriveTable::decodeMountField(fields.at(0)), locations.strDevDir);
