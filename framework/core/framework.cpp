@@ -13,6 +13,7 @@
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
 #include "uxsettings.h"
+#include "uxwebcheck.h"
 
 QNetworkAccessManager* Framework::m_pNAM = nullptr;
 UxApplicationUpdate* Framework::m_pUpdater = nullptr;
@@ -25,20 +26,6 @@ bool Framework::m_bShown = true;
 QString Framework::m_strCustomBrand;
 bool Framework::m_bComInitialized = false;
 bool Framework::m_bInitialized = false;
-
-namespace {
-
-// Only web addresses are handed to the desktop: the download address comes
-// from a web reply, and anything else (a local file, a program) must not be
-// opened on its word.
-bool isWebAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
-} // namespace
 
 void Framework::init(int nMode, int argc, char** argv)
 {
@@ -118,8 +105,10 @@ bool Framework::forceUpdatedCheck(bool (*callback)())
                          QCoreApplication::translate("Framework_String",
                                                      "You have to update this program for the regular usage."),
                          QMessageBox::Ok, QMessageBox::NoButton);
+    // The address comes from a web reply: a local file or a program must not
+    // be opened on its word.
     const QUrl download(settings->appDownloadUrl().trimmed());
-    if (isWebAddress(download))
+    if (UxWebCheck::isOpenableWebAddress(download))
         QDesktopServices::openUrl(download);
     return false;
 }

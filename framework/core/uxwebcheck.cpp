@@ -57,6 +57,13 @@ unsigned int UxWebCheck::currentSecs()
     return static_cast<unsigned int>(currentDateTime().toSecsSinceEpoch());
 }
 
+bool UxWebCheck::isOpenableWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 void UxWebCheck::writeDiagnosticDump(const QString& fileName, const QByteArray& data)
 {
     const QString dir = UxResourceMgr::instance()->testOutputDir();

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QUrl>
 
 // Pieces shared by the update and availability checks.
 namespace UxWebCheck {
@@ -32,6 +33,11 @@ FRAMEWORK_EXPORT QDateTime currentDateTime();
 FRAMEWORK_EXPORT void setCurrentDateTimeForTesting(const QDateTime& now);
 // Seconds since 1970 of currentDateTime(), as the settings store them.
 FRAMEWORK_EXPORT unsigned int currentSecs();
+
+// True for an http or https address with a host: the only kind of address
+// from a web reply (such as the download address) that may be handed to the
+// desktop to open.
+FRAMEWORK_EXPORT bool isOpenableWebAddress(const QUrl& url);
 
 // Writes data to fileName inside the diagnostic folder, replacing it, only
 // when that folder exists; failures are ignored.

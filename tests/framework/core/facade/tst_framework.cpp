@@ -327,6 +327,9 @@ void TestFramework::forceUpdatedCheckWarnsAndOpensOnlyWebAddresses_data()
     QTest::newRow("local path") << "/usr/bin/xterm" << false;
     QTest::newRow("other scheme") << "ftp://downloads.example.test/vantor" << false;
     QTest::newRow("mail") << "mailto:sales@example.test" << false;
+    QTest::newRow("upper-case scheme") << "HTTPS://downloads.example.test/vantor" << true;
+    QTest::newRow("http without host") << "http:vantor.tar.gz" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
 }
 
 void TestFramework::forceUpdatedCheckWarnsAndOpensOnlyWebAddresses()
