@@ -68,9 +68,8 @@ bool UxAppAvailableCheck::sendCheckRequest()
         + UxWebCheck::formField("product_name", product->productName());
     QNetworkRequest request{QUrl(product->OEMUrl())};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply* replaced = m_pReply;
-    if (replaced) {
-        // No longer tracked: its end only frees it.
+    if (QNetworkReply* replaced = m_pReply) {
+        // No longer tracked: its end is not reported, only frees it.
         replaced->disconnect(this);
         connect(replaced, &QNetworkReply::finished, replaced, &QObject::deleteLater);
     }

@@ -75,13 +75,12 @@ bool UxApplicationUpdate::sendCheckUpdateRequest(QString& strReason)
 
     QNetworkRequest request{QUrl(strAddress)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    if (m_pReply)
-        m_pReply->disconnect(this); // replaced: its end is no longer reported
-    // finished() of a replaced reply still has to free it.
-    QNetworkReply* replaced = m_pReply;
-    m_pReply = m_pManager->post(request, body);
-    if (replaced)
+    if (QNetworkReply* replaced = m_pReply) {
+        // No longer tracked: its end is not reported, only frees it.
+        replaced->disconnect(this);
         connect(replaced, &QNetworkReply::finished, replaced, &QObject::deleteLater);
+    }
+    m_pReply = m_pManager->post(request, body);
     UxWebCheck::writeDiagnosticDump(QStringLiteral("/update_req"), body);
     connect(m_pReply, &QNetworkReply::finished, this, &UxApplicationUpdate::onReplyFinished);
     return true;

@@ -72,6 +72,7 @@ private slots:
     void failuresKeepTheStoredState();
     void withoutManagerReportsTheStoredCodeAtOnce();
     void secondStartDoesNothing();
+    void newerRequestReplacesTheOneInFlight();
     void dueRules_data();
     void dueRules();
     void tickSendsOnlyWhenDue();
@@ -267,6 +268,26 @@ void TestUxAppAvailableCheck::secondStartDoesNothing()
     QCOMPARE(reported.size(), 1);
     QVERIFY(!reported.wait(300));
     QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestUxAppAvailableCheck::newerRequestReplacesTheOneInFlight()
+{
+    m_server->setHandler([this](const LocalHttpServer::Request&) {
+        const bool first = m_server->requests().size() == 1;
+        Response r = xmlReply(first ? QByteArray("<r><disabled code=\"1\"/></r>") : QByteArray("<r><disabled code=\"2\"/></r>"));
+        r.delayMs = first ? 400 : 0;
+        return r;
+    });
+    QSignalSpy reported(m_checker.get(), &UxAppAvailableCheck::appAvailableCheck);
+    QSignalSpy received(m_server.get(), &LocalHttpServer::requestReceived);
+    QVERIFY(m_checker->sendCheckRequest());
+    QVERIFY(received.wait(10000));
+    QVERIFY(m_checker->sendCheckRequest());
+    QVERIFY(reported.wait(10000));
+    QVERIFY(!reported.wait(1000));
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.first().at(0).toInt(), 2);
+    QCOMPARE(UxSettings::instance()->appVailabeCode(), 2);
 }
 
 void TestUxAppAvailableCheck::dueRules_data()

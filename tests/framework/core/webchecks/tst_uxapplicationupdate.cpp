@@ -63,6 +63,7 @@ private slots:
     void withoutManagerReportsAtOnce();
     void checkWhileInFlightSendsNothing();
     void cancelledCheckReportsNothing();
+    void newerRequestReplacesTheOneInFlight();
     void diagnosticDumps();
     void timerIntervalFromProduct_data();
     void timerIntervalFromProduct();
@@ -308,6 +309,29 @@ void TestUxApplicationUpdate::cancelledCheckReportsNothing()
     QVERIFY(result.wait(10000));
     QCOMPARE(result.size(), 1);
     QCOMPARE(result.first().at(1).toString(), kLatest);
+}
+
+void TestUxApplicationUpdate::newerRequestReplacesTheOneInFlight()
+{
+    // The first request is answered late with a newer version, the second
+    // at once with "latest": only the second may be reported.
+    m_server->setHandler([this](const LocalHttpServer::Request&) {
+        Response r = xmlReply(m_server->requests().size() == 1 ? kPositive : QByteArray("<u available=\"0\"/>"));
+        r.delayMs = m_server->requests().size() == 1 ? 400 : 0;
+        return r;
+    });
+    QSignalSpy result(m_updater.get(), &UxApplicationUpdate::appUpdateCheckResult);
+    QSignalSpy received(m_server.get(), &LocalHttpServer::requestReceived);
+    QString reason;
+    QVERIFY(m_updater->sendCheckUpdateRequest(reason));
+    QVERIFY(received.wait(10000));
+    QVERIFY(m_updater->sendCheckUpdateRequest(reason));
+    QVERIFY(result.wait(10000));
+    QVERIFY(!result.wait(1000));
+    QCOMPARE(m_server->requests().size(), 2);
+    QCOMPARE(result.size(), 1);
+    QCOMPARE(result.first().at(1).toString(), kLatest);
+    QVERIFY(m_updater->newVersion().isEmpty());
 }
 
 void TestUxApplicationUpdate::diagnosticDumps()
