@@ -165,7 +165,8 @@ private slots:
     void acceptsPlayerOptions();
     void playsBlurayFolder();
     void seeksAndSwitchesTitles();
-    void locationWithEncodedSpace();
+    void encodedLocations_data();
+    void encodedLocations();
     void refusesFolderWithoutDisc_data();
     void refusesFolderWithoutDisc();
     void plainFixtures_data();
@@ -292,16 +293,25 @@ void TestRvbdPlugin::seeksAndSwitchesTitles()
     QCOMPARE(libvlc_media_player_get_state(mp.get()), libvlc_Playing);
 }
 
-void TestRvbdPlugin::locationWithEncodedSpace()
+void TestRvbdPlugin::encodedLocations_data()
 {
-    // The player percent-encodes its locations; a folder name with a space
-    // must still reach the disc.
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("space") << QStringLiteral("My Disc");
+    QTest::newRow("non-ASCII") << QStringLiteral("Fr\u00fchling \u6620\u753b");
+    QTest::newRow("percent sign") << QStringLiteral("100% Film");
+    QTest::newRow("hash and ampersand") << QStringLiteral("Film #2 & more");
+}
+
+void TestRvbdPlugin::encodedLocations()
+{
+    // The player percent-encodes its locations as UTF-8 bytes; the folder
+    // must still be found under its own name.
+    QFETCH(QString, folder);
     QTemporaryDir dir(scratchBase());
     QVERIFY(dir.isValid());
-    const QString link = dir.path() + QStringLiteral("/My Disc");
+    const QString link = dir.path() + QLatin1Char('/') + folder;
     QVERIFY(QFile::link(discRoot(), link));
 
-    qputenv("VLC_PLUGIN_PATH", QFile::encodeName(pluginDir()));
     Instance vlc = newInstance(headless());
     QVERIFY(vlc);
     const QByteArray encoded = (QStringLiteral("rvbd://") + link).toUtf8().toPercentEncoding("/:");
