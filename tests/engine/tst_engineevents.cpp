@@ -489,14 +489,12 @@ void TestEngineEvents::stopWaitsForReactionUnderWay()
     rig.fake->duringTrackQuery = [&] {
         entered.release();
         gate.acquire();
+        reactionDone = true;   // the rest of the reaction still runs under the lock
     };
     rig.fake->duringStop = [&] { stopSawReactionDone = reactionDone.load(); };
 
     FakeVlcApi *fake = rig.fake;
-    std::thread libvlcThread([&] {
-        fake->sendEvent(libvlc_MediaPlayerTimeChanged, 500);
-        reactionDone = true;
-    });
+    std::thread libvlcThread([&] { fake->sendEvent(libvlc_MediaPlayerTimeChanged, 500); });
     entered.acquire();   // the reaction is inside a libvlc query, lock held
     std::thread opener([&] {
         QThread::msleep(150);

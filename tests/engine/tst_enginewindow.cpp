@@ -1,0 +1,130 @@
+// Real libvlc drawing into the video surface's native render window on a
+// real X display: the picture arrives, every playback after a stop gets a
+// fresh window, and a second open keeps drawing into the first.
+#include <QApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <X11/Xlib.h>
+
+#include "enginetestsupport.h"
+#include "uxapplicationdir.h"
+#include "vlcvideowidget.h"
+
+using namespace EngineTest;
+
+namespace {
+
+// Share of pixels that are clearly not black.
+double litShare(const QImage &image)
+{
+    if (image.isNull())
+        return 0;
+    int lit = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4) {
+            if (qGray(image.pixel(x, y)) > 40)
+                ++lit;
+        }
+    }
+    return double(lit) / ((image.width() / 4) * (image.height() / 4));
+}
+
+} // namespace
+
+class TestEngineWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void drawsIntoRenderWindow();
+    void applicationEngine();
+};
+
+void TestEngineWindow::drawsIntoRenderWindow()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *video = new VlcVideoWidget(&host);
+    layout->addWidget(video);
+    host.resize(640, 360);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    // A real video output on the display; sound stays silent.
+    auto config = std::make_unique<FakeEngineConfig>();
+    config->plugins = QString::fromLocal8Bit(qgetenv("VT_APP_DIR")) + QStringLiteral("/plugins");
+    config->tempFolder = temp.path();
+    QVlcPlayer player(std::unique_ptr<VlcApi>(VlcApi::createLibVlc({QByteArrayLiteral("--aout=dummy")})),
+                      std::move(config));
+    player.setVideoWidget(video);
+    QCOMPARE(video->player(), &player);
+
+    QSignalSpy time(&player, &QVlcPlayer::timeChanged);
+    player.openFile(fixture(QStringLiteral("media/short.mp4")));
+    QWidget *first = video->renderWindow();
+    QVERIFY(first);
+    QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty() && time.last().first().toFloat() > 1.0f, 15000);
+
+    QImage shot;
+    QTRY_VERIFY_WITH_TIMEOUT((shot = host.screen()->grabWindow(host.winId()).toImage(), litShare(shot) > 0.3),
+                             10000);
+    // Kept beside the build for a look by eye.
+    shot.save(QString::fromLocal8Bit(qgetenv("VT_BINARY_DIR")) + QStringLiteral("/tests/engine_window.png"));
+
+    // A second open without a stop keeps the window libvlc draws into.
+    player.openFile(fixture(QStringLiteral("media/tracks.mkv")));
+    QCOMPARE(video->renderWindow(), first);
+    QTRY_COMPARE_WITH_TIMEOUT(player.state(), int(QVlcPlayer::PlayState_Playing), 15000);
+
+    const WId firstHandle = first->winId();
+    player.stop();
+    QVERIFY(!video->renderWindow());
+    player.play();
+    QWidget *second = video->renderWindow();
+    QVERIFY(second);
+    QVERIFY(second->winId() != firstHandle);
+    QTRY_COMPARE_WITH_TIMEOUT(player.state(), int(QVlcPlayer::PlayState_Playing), 15000);
+    player.stop();
+}
+
+void TestEngineWindow::applicationEngine()
+{
+    // The engine as the application builds it: its settings from the store,
+    // its own option list and the plug-ins of the installation folder.
+    UxApplicationDir::setPathForTesting(QString::fromLocal8Bit(qgetenv("VT_APP_DIR")));
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *video = new VlcVideoWidget(&host);
+    layout->addWidget(video);
+    host.resize(320, 180);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    {
+        QVlcPlayer player;
+        player.setVideoWidget(video);
+        QSignalSpy time(&player, &QVlcPlayer::timeChanged);
+        player.openFile(fixture(QStringLiteral("media/short.mp4")));
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), int(QVlcPlayer::PlayState_Playing), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty(), 15000);
+        player.stop();
+    }
+    UxApplicationDir::setPathForTesting(QString());
+}
+
+int main(int argc, char **argv)
+{
+    // libvlc's video output talks to the display from its own threads.
+    XInitThreads();
+    QApplication app(argc, argv);
+    TestEngineWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_enginewindow.moc"
