@@ -9,6 +9,7 @@
 #include <vlc/vlc.h>
 
 #include "vlcapi.h"
+#include "vlcvideowidget.h"
 
 namespace {
 
@@ -144,10 +145,19 @@ int QVlcPlayer::keyActionCallback(void *userData, qint64 newValue)
     auto *engine = static_cast<QVlcPlayer *>(userData);
     if (!engine || engine->m_bStopping)
         return 0;
-    if (newValue == kKeyToggleFullscreen || newValue == kKeyToggleFullscreenAlt
-        || newValue == kKeyLeaveFullscreen) {
+    if (newValue == kKeyToggleFullscreen || newValue == kKeyToggleFullscreenAlt) {
         QMetaObject::invokeMethod(engine, [engine] { emit engine->toggleFullscreen(); },
                                   Qt::QueuedConnection);
+    } else if (newValue == kKeyLeaveFullscreen) {
+        // Leaving is a toggle only while the video is full screen; elsewhere
+        // the same key (Esc) must not enter full screen.
+        QMetaObject::invokeMethod(
+            engine,
+            [engine] {
+                if (engine->m_pRenderHost && engine->m_pRenderHost->isFullScreen())
+                    emit engine->toggleFullscreen();
+            },
+            Qt::QueuedConnection);
     }
     return 0;
 }

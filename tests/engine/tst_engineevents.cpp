@@ -5,6 +5,7 @@
 #include <limits>
 #include <thread>
 
+#include <QApplication>
 #include <QProcess>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "fakeengineconfig.h"
 #include "fakevlcapi.h"
 #include "qvlcplayer.h"
+#include "vlcvideowidget.h"
 
 namespace {
 
@@ -135,6 +137,7 @@ private Q_SLOTS:
     void setTitleResetsTimeAndLength();
     void keyActions_data();
     void keyActions();
+    void leaveFullscreenAction();
     void popupMenu();
     void seekTarget_data();
     void seekTarget();
@@ -712,7 +715,7 @@ void TestEngineEvents::keyActions_data()
     QTest::addColumn<bool>("toggles");
     QTest::newRow("toggle full screen") << qint64(10) << true;
     QTest::newRow("83") << qint64(83) << true;
-    QTest::newRow("leave full screen") << qint64(94) << true;
+    QTest::newRow("leave full screen, not full screen") << qint64(94) << false;
     QTest::newRow("82") << qint64(82) << false;
     QTest::newRow("0") << qint64(0) << false;
 }
@@ -726,6 +729,22 @@ void TestEngineEvents::keyActions()
     onLibVlcThread([fake, action] { fake->sendKeyAction(action); });
     drainQueuedReports();
     QCOMPARE(rig.log, toggles ? QStringList{QStringLiteral("fullscreen")} : QStringList());
+}
+
+void TestEngineEvents::leaveFullscreenAction()
+{
+    Rig rig;
+    VlcVideoWidget video;
+    rig.player->setVideoWidget(&video);
+    video.show();
+    FakeVlcApi *fake = rig.fake;
+    onLibVlcThread([fake] { fake->sendKeyAction(94); });
+    drainQueuedReports();
+    QVERIFY(rig.log.isEmpty());
+    video.toggleFullscreen();
+    QTRY_VERIFY(video.isFullScreen());
+    onLibVlcThread([fake] { fake->sendKeyAction(94); });
+    QTRY_COMPARE(rig.log, QStringList{QStringLiteral("fullscreen")});
 }
 
 void TestEngineEvents::popupMenu()
@@ -862,7 +881,7 @@ static int runFailingEngine(const QByteArray &failure)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QByteArray failure = qgetenv("VT_ENGINE_FAIL");
     if (!failure.isEmpty())
         return runFailingEngine(failure);
