@@ -208,7 +208,10 @@ void TestBluRayMenuDisc::menuOverTheDisc()
 
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_Chapter)));
     QVERIFY(m_subItems->count() >= 3);
-    QCOMPARE(m_subItems->currentRow(), 0);
+    // The engine's chapter at the paused position is marked (libvlc's time on
+    // a disc is the read position, which may already stand past the start).
+    QCOMPARE(m_subItems->currentRow(), m_engine->currentChapter());
+    QVERIFY(m_subItems->currentRow() >= 0);
     QCOMPARE(m_subItems->item(0)->text(), QStringLiteral("1. 00:00:00"));
 
     // Audio: "Disable" and the two tracks; a choice keeps the list open and
