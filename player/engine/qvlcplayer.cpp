@@ -113,9 +113,20 @@ void QVlcPlayer::releaseVlcPlayer()
 
 void QVlcPlayer::setVideoWidget(VlcVideoWidget *widget)
 {
+    if (m_pRenderHost == widget)
+        return;
+    if (m_pRenderHost)
+        disconnect(m_pRenderHost, nullptr, this, nullptr);
     m_pRenderHost = widget;
-    if (widget)
-        widget->setPlayer(this);
+    if (!widget)
+        return;
+    widget->setPlayer(this);
+#ifndef Q_OS_WIN
+    // On X11 the render window's clicks reach the widget, not libvlc, so
+    // libvlc never reports them; relay them as libvlc would.
+    connect(widget, &VlcVideoWidget::rightClick, this, [this] { emit popupContextMenu(true); });
+    connect(widget, &VlcVideoWidget::fullscreen, this, &QVlcPlayer::toggleFullscreen);
+#endif
 }
 
 int QVlcPlayer::state() const

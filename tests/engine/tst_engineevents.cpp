@@ -138,6 +138,7 @@ private Q_SLOTS:
     void keyActions_data();
     void keyActions();
     void leaveFullscreenAction();
+    void videoWidgetRelays();
     void popupMenu();
     void seekTarget_data();
     void seekTarget();
@@ -745,6 +746,24 @@ void TestEngineEvents::leaveFullscreenAction()
     QTRY_VERIFY(video.isFullScreen());
     onLibVlcThread([fake] { fake->sendKeyAction(94); });
     QTRY_COMPARE(rig.log, QStringList{QStringLiteral("fullscreen")});
+}
+
+void TestEngineEvents::videoWidgetRelays()
+{
+    Rig rig;
+    VlcVideoWidget first;
+    VlcVideoWidget second;
+    rig.player->setVideoWidget(&first);
+    rig.player->setVideoWidget(&first);   // the same widget: no second relay
+    emit first.rightClick(QPoint(3, 4));
+    emit first.fullscreen();
+    QCOMPARE(rig.log, (QStringList{"popup 1", "fullscreen"}));
+    rig.player->setVideoWidget(&second);
+    emit first.rightClick(QPoint(3, 4));
+    QCOMPARE(rig.log.size(), 2);           // the old widget is let go
+    emit second.fullscreen();
+    QCOMPARE(rig.log.last(), QStringLiteral("fullscreen"));
+    QCOMPARE(second.player(), rig.player.get());
 }
 
 void TestEngineEvents::popupMenu()

@@ -41,6 +41,7 @@ class TestEngineWindow : public QObject
 private Q_SLOTS:
     void drawsIntoRenderWindow();
     void applicationEngine();
+    void clicksOnTheVideo();
 };
 
 void TestEngineWindow::drawsIntoRenderWindow()
@@ -116,6 +117,77 @@ void TestEngineWindow::applicationEngine()
         player.stop();
     }
     UxApplicationDir::setPathForTesting(QString());
+}
+
+namespace {
+
+// The deepest window under the render window (libvlc may draw into a child).
+Window deepestChild(Display *display, Window window)
+{
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count) || count == 0) {
+            if (children)
+                XFree(children);
+            return window;
+        }
+        window = children[count - 1];
+        XFree(children);
+    }
+}
+
+void sendButton(Display *display, Window window, unsigned button)
+{
+    for (int type : {ButtonPress, ButtonRelease}) {
+        XEvent event{};
+        event.xbutton.type = type;
+        event.xbutton.display = display;
+        event.xbutton.window = window;
+        event.xbutton.button = button;
+        event.xbutton.x = 10;
+        event.xbutton.y = 10;
+        event.xbutton.same_screen = True;
+        XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
+                   &event);
+    }
+    XFlush(display);
+}
+
+} // namespace
+
+void TestEngineWindow::clicksOnTheVideo()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *video = new VlcVideoWidget(&host);
+    layout->addWidget(video);
+    host.resize(320, 180);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto player = makePlayer(temp.path(), false);
+    player->setVideoWidget(video);
+    QSignalSpy popup(player.get(), &QVlcPlayer::popupContextMenu);
+    QSignalSpy time(player.get(), &QVlcPlayer::timeChanged);
+    player->openFile(fixture(QStringLiteral("media/short.mp4")));
+    QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty(), 15000);
+
+    Display *display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    const Window target = deepestChild(display, Window(video->renderWindow()->winId()));
+    sendButton(display, target, 3);
+    const bool seen = popup.wait(5000);
+    XCloseDisplay(display);
+    // libvlc does not see the click; the engine relays the widget's report.
+    QVERIFY(seen);
+    QCOMPARE(popup.size(), 1);
+    QCOMPARE(popup.first().first().toBool(), true);
+    player->stop();
 }
 
 int main(int argc, char **argv)
