@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,20 +45,6 @@ private:
     QString m_strTemp;
 };
 
-// The default skin's menu sheet as the skin loader applies it: picture
-// paths into the sheet's folder, scalable sizes at factor 1.
-QString menuSheet()
-{
-    const QString folder = qEnvironmentVariable("VT_SOURCE_DIR") + QStringLiteral("/data/skin/default/BluRayMenu");
-    QFile file(folder + QStringLiteral("/skin_project.css"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    QString css = QString::fromUtf8(file.readAll());
-    css.replace(QStringLiteral(":/"), folder + QLatin1Char('/'));
-    css.replace(QRegularExpression(QStringLiteral("\\{\\{(-?\\d+)\\}\\}")), QStringLiteral("\\1"));
-    return css;
-}
-
 } // namespace
 
 // The Blu-ray menu over a real window with libvlc playing the generated
@@ -93,8 +77,9 @@ void TestBluRayMenuDisc::initTestCase()
 {
     QVERIFY(m_temp.isValid());
     UxApplicationDir::setPathForTesting(qEnvironmentVariable("VT_APP_DIR"));
-    qApp->setStyleSheet(menuSheet());
-    QVERIFY(!qApp->styleSheet().isEmpty());
+    // The shipped default skin, as the player applies it at start-up.
+    UxResourceMgr::instance()->setCurrentSkin(QStringLiteral("default"));
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("qproperty-menuItemFontColorS")));
 
     m_host = std::make_unique<QWidget>();
     m_host->setWindowTitle(QStringLiteral("Blu-ray menu"));
@@ -193,6 +178,11 @@ void TestBluRayMenuDisc::menuOverTheDisc()
     QVERIFY(m_menu->isVisible());
     // The X server shows the menu itself, not libvlc's window beneath it.
     expectOnScreen(m_menu, QPoint(m_menu->width() * 3 / 4, m_menu->height() / 4));
+
+    // The skin's menu colours and list picture reached the menu.
+    QCOMPARE(m_menu->menuItemFontColorS(), QColor(0x8f, 0xd0, 0xff));
+    QVERIFY(!m_menu->menuListBackground().isNull());
+    QCOMPARE(m_menu->menuListBgImageBorder(), QStringLiteral("10,10,10,10"));
 
     // The cover is the larger picture of BDMV/META/DL.
     QImage expected(disc + QStringLiteral("/BDMV/META/DL/vantor_cover_large.jpg"));
