@@ -36,15 +36,9 @@ int onKeyAction(vlc_object_t *, const char *, vlc_value_t, vlc_value_t newValue,
 
 } // namespace
 
-VlcCoreVars::~VlcCoreVars()
-{
-    // Hooks still registered here would dangle inside libvlc.
-    std::lock_guard<std::mutex> guard(m_lock);
-    for (const auto &hook : m_hooks) {
-        var_DelCallback(coreObject(hook->instance), kPopupMenu, onPopupMenu, hook.get());
-        var_DelCallback(coreObject(hook->instance), kKeyAction, onKeyAction, hook.get());
-    }
-}
+// Every registration is removed by its owner before the instance goes;
+// the instance, and with it its variables, may be gone by now.
+VlcCoreVars::~VlcCoreVars() = default;
 
 void VlcCoreVars::add(libvlc_instance_t *instance, VarCallback popupMenu, VarCallback keyAction,
                       void *userData)
