@@ -35,6 +35,7 @@ private slots:
     void delegateColourByState_data();
     void delegateColourByState();
     void delegatePaintsTextInStateColour();
+    void rowColoursInTheList();
     void delegateFontScaling_data();
     void delegateFontScaling();
 
@@ -253,6 +254,36 @@ void TestBluRayMenu::delegatePaintsTextInStateColour()
         // The text itself is drawn in the state's colour.
         QVERIFY2(countPixels(image, expected) > 20, qPrintable(expected.name()));
     }
+}
+
+void TestBluRayMenu::rowColoursInTheList()
+{
+    QBluRayMenu menu;
+    menu.resize(1200, 600);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    auto *catalog = menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
+    QTRY_COMPARE(catalog->visualItemRect(catalog->item(0)).height(), 50);
+    const QRect first = catalog->visualItemRect(catalog->item(0));
+    const QRect second = catalog->visualItemRect(catalog->item(1));
+    const QRect third = catalog->visualItemRect(catalog->item(2));
+    auto pixelsIn = [&](const QRect &row, const QColor &colour) {
+        return countPixels(catalog->viewport()->grab(row).toImage(), colour);
+    };
+
+    // Plain rows are white; the row under the mouse turns red.
+    QCOMPARE(pixelsIn(second, Qt::red), 0);
+    QVERIFY(pixelsIn(second, Qt::white) > 20);
+    QTest::mouseMove(catalog->viewport(), second.center());
+    QTRY_VERIFY(pixelsIn(second, Qt::red) > 20);
+    QCOMPARE(pixelsIn(first, Qt::red), 0);
+
+    // The chosen row takes the selection colour of an active or inactive list.
+    QTest::mouseClick(catalog->viewport(), Qt::LeftButton, {}, third.center());
+    QTest::mouseMove(catalog->viewport(), first.center());
+    const QColor selected = menu.isActiveWindow() ? QColor(Qt::green) : QColor(Qt::blue);
+    QTRY_VERIFY(pixelsIn(third, selected) > 20);
+    QCOMPARE(pixelsIn(third, Qt::white), 0);
 }
 
 void TestBluRayMenu::delegateFontScaling_data()
