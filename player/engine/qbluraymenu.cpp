@@ -31,7 +31,7 @@ constexpr int kListGap = 10;
 
 } // namespace
 
-QBluRayMenu::QBluRayMenu(QWidget *parent)
+QBluRayMenu::QBluRayMenu(QWidget* parent)
     : QFrame(parent, Qt::WindowFlags())
     , m_pUi(new Ui::QBluRayMenu)
 {
@@ -48,16 +48,14 @@ QBluRayMenu::QBluRayMenu(QWidget *parent)
     m_pSubItemsDelegate = new QBluRayMenuItemDelegate(m_pUi->lstMenuSubItems, kSubItemRows, this);
     m_pUi->lstMenuCatalog->setItemDelegate(m_pCatalogDelegate);
     m_pUi->lstMenuSubItems->setItemDelegate(m_pSubItemsDelegate);
-    for (QListWidget *list : {m_pUi->lstMenuCatalog, m_pUi->lstMenuSubItems}) {
+    for (QListWidget* list : { m_pUi->lstMenuCatalog, m_pUi->lstMenuSubItems }) {
         // The delegate colours the row under the mouse.
         list->viewport()->setAttribute(Qt::WA_Hover);
         list->installEventFilter(this);
     }
 
-    connect(m_pUi->lstMenuCatalog, &QListWidget::itemClicked,
-            this, &QBluRayMenu::onCatalogItemClicked);
-    connect(m_pUi->lstMenuSubItems, &QListWidget::itemClicked,
-            this, &QBluRayMenu::onSubItemsItemClicked);
+    connect(m_pUi->lstMenuCatalog, &QListWidget::itemClicked, this, &QBluRayMenu::onCatalogItemClicked);
+    connect(m_pUi->lstMenuSubItems, &QListWidget::itemClicked, this, &QBluRayMenu::onSubItemsItemClicked);
 }
 
 QBluRayMenu::~QBluRayMenu()
@@ -66,12 +64,12 @@ QBluRayMenu::~QBluRayMenu()
     delete m_pUi;
 }
 
-void QBluRayMenu::setPlayer(QVlcPlayer *player)
+void QBluRayMenu::setPlayer(QVlcPlayer* player)
 {
     if (player == m_pPlayer)
         return;
     QVlcPlayer::freeTitleList(m_lstTitles);
-    for (const QMetaObject::Connection &connection : qAsConst(m_lstPlayerConnections))
+    for (const QMetaObject::Connection& connection : qAsConst(m_lstPlayerConnections))
         disconnect(connection);
     m_lstPlayerConnections.clear();
 
@@ -86,12 +84,12 @@ void QBluRayMenu::setPlayer(QVlcPlayer *player)
 
 void QBluRayMenu::clearCatalogSelection()
 {
-    QListWidget *list = m_pUi->lstMenuCatalog;
+    QListWidget* list = m_pUi->lstMenuCatalog;
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setSelected(false);
 }
 
-void QBluRayMenu::setMenuListBgImage(const QString &strPath)
+void QBluRayMenu::setMenuListBgImage(const QString& strPath)
 {
     m_strMenuListBgImage = strPath;
     m_imgMenuListBg = strPath.isEmpty() ? QImage() : QImage(strPath);
@@ -99,11 +97,11 @@ void QBluRayMenu::setMenuListBgImage(const QString &strPath)
 
 QString QBluRayMenu::menuListBgImageBorder() const
 {
-    const QRect &b = m_rcMenuListBgBorder;
+    const QRect& b = m_rcMenuListBgBorder;
     return QStringLiteral("%1,%2,%3,%4").arg(b.top()).arg(b.right()).arg(b.bottom()).arg(b.left());
 }
 
-void QBluRayMenu::setMenuListBgImageBorder(const QString &strBorder)
+void QBluRayMenu::setMenuListBgImageBorder(const QString& strBorder)
 {
     const QStringList parts = strBorder.split(QLatin1Char(','));
     if (parts.size() != 4)
@@ -126,8 +124,7 @@ QImage QBluRayMenu::menuBackgroundImage() const
         if (!cover.isNull())
             return cover;
     }
-    const QString path = UxResourceMgr::instance()->productResourceRoot()
-                         + QStringLiteral("/bd_menu_bg.png");
+    const QString path = UxResourceMgr::instance()->productResourceRoot() + QStringLiteral("/bd_menu_bg.png");
     if (path != m_strFallbackPath) {
         m_strFallbackPath = path;
         m_imgFallback = QImage(path);
@@ -144,7 +141,7 @@ void QBluRayMenu::onTitleInfoChanged()
     update();
 }
 
-void QBluRayMenu::onCatalogItemClicked(QListWidgetItem *item)
+void QBluRayMenu::onCatalogItemClicked(QListWidgetItem* item)
 {
     if (!item)
         return;
@@ -158,7 +155,7 @@ void QBluRayMenu::onCatalogItemClicked(QListWidgetItem *item)
     m_pUi->lstMenuSubItems->show();
 }
 
-void QBluRayMenu::onSubItemsItemClicked(QListWidgetItem *item)
+void QBluRayMenu::onSubItemsItemClicked(QListWidgetItem* item)
 {
     if (!item || !m_pPlayer)
         return;
@@ -187,14 +184,14 @@ void QBluRayMenu::onSubItemsItemClicked(QListWidgetItem *item)
 
 void QBluRayMenu::fillSubItems(int catalogType)
 {
-    QListWidget *list = m_pUi->lstMenuSubItems;
+    QListWidget* list = m_pUi->lstMenuSubItems;
     list->clear();
     if (!m_pPlayer)
         return;
 
-    QListWidgetItem *current = nullptr;
-    auto addItem = [&](const QString &strName, int type, int data, bool bCurrent) {
-        auto *item = new QListWidgetItem(strName, list, type);
+    QListWidgetItem* current = nullptr;
+    auto addItem = [&](const QString& strName, int type, int data, bool bCurrent) {
+        auto* item = new QListWidgetItem(strName, list, type);
         item->setData(Qt::UserRole, data);
         if (bCurrent && !current)
             current = item;
@@ -204,10 +201,10 @@ void QBluRayMenu::fillSubItems(int catalogType)
     case CatalogItem_Chapter: {
         const int title = m_pPlayer->currentTitle();
         const int chapter = m_pPlayer->currentChapter();
-        for (const TitleInfo *info : qAsConst(m_lstTitles)) {
+        for (const TitleInfo* info : qAsConst(m_lstTitles)) {
             if (info->id != title)
                 continue;
-            for (const ChapterInfo *ch : info->chapters)
+            for (const ChapterInfo* ch : info->chapters)
                 addItem(ch->name, SubItem_Chapter, ch->id, ch->id == chapter);
         }
         break;
@@ -220,14 +217,14 @@ void QBluRayMenu::fillSubItems(int catalogType)
         QList<TrackInfo*> tracks;
         m_pPlayer->getTracks(trackType, tracks);
         const int active = m_pPlayer->currentTrack(trackType);
-        for (const TrackInfo *track : qAsConst(tracks))
+        for (const TrackInfo* track : qAsConst(tracks))
             addItem(track->name, itemType, track->id, track->id == active);
         QVlcPlayer::freeTrackList(tracks);
         break;
     }
     case CatalogItem_OtherTitles: {
         const int title = m_pPlayer->currentTitle();
-        for (const TitleInfo *info : qAsConst(m_lstTitles))
+        for (const TitleInfo* info : qAsConst(m_lstTitles))
             addItem(info->name, SubItem_Title, info->id, info->id == title);
         break;
     }
@@ -238,37 +235,36 @@ void QBluRayMenu::fillSubItems(int catalogType)
         list->setCurrentItem(current);
 }
 
-void QBluRayMenu::resizeEvent(QResizeEvent *event)
+void QBluRayMenu::resizeEvent(QResizeEvent* event)
 {
     const int w = width();
     const int h = height();
     const int c = h / kRowDivisor;
     const int d = std::min(5 * c, w / 3);
-    m_pUi->frmMenuCatalog->setGeometry(kLeftGap, h - kBottomGap - kCatalogRows * c,
-                                       d, kCatalogRows * c);
-    m_pUi->frmMenuSubItems->setGeometry(kLeftGap + d + kListGap, h - kBottomGap - kSubItemRows * c,
-                                        d, kSubItemRows * c);
+    m_pUi->frmMenuCatalog->setGeometry(kLeftGap, h - kBottomGap - kCatalogRows * c, d, kCatalogRows * c);
+    m_pUi->frmMenuSubItems->setGeometry(
+        kLeftGap + d + kListGap, h - kBottomGap - kSubItemRows * c, d, kSubItemRows * c);
     QWidget::resizeEvent(event);
 }
 
-bool QBluRayMenu::eventFilter(QObject *watched, QEvent *event)
+bool QBluRayMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize) {
         // The delegate's row height follows the list's size.
-        if (auto *list = qobject_cast<QListWidget*>(watched))
+        if (auto* list = qobject_cast<QListWidget*>(watched))
             list->doItemsLayout();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void QBluRayMenu::paintEvent(QPaintEvent *event)
+void QBluRayMenu::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     paintMenuBackground(&painter, rect());
     event->accept();
 }
 
-void QBluRayMenu::paintMenuBackground(QPainter *painter, QRect rcRect)
+void QBluRayMenu::paintMenuBackground(QPainter* painter, QRect rcRect)
 {
     painter->fillRect(rcRect, Qt::black);
     const QImage picture = menuBackgroundImage();
@@ -280,8 +276,8 @@ void QBluRayMenu::paintMenuBackground(QPainter *painter, QRect rcRect)
     painter->restore();
 }
 
-void QBluRayMenu::paintRectBackground(QPainter *painter, QRect rcOutput, QImage imgBgImage,
-                                      QRect rcBgImageBorder)
+void QBluRayMenu::paintRectBackground(
+    QPainter* painter, QRect rcOutput, QImage imgBgImage, QRect rcBgImageBorder)
 {
     if (imgBgImage.isNull())
         return;
@@ -295,7 +291,7 @@ void QBluRayMenu::paintRectBackground(QPainter *painter, QRect rcOutput, QImage 
     const int ox = rcOutput.x(), oy = rcOutput.y();
     const int ow = rcOutput.width(), oh = rcOutput.height();
 
-    auto piece = [&](const QRect &target, const QRect &source) {
+    auto piece = [&](const QRect& target, const QRect& source) {
         if (target.width() > 0 && target.height() > 0 && source.width() > 0 && source.height() > 0)
             painter->drawImage(target, imgBgImage, source);
     };
@@ -313,7 +309,7 @@ void QBluRayMenu::paintRectBackground(QPainter *painter, QRect rcOutput, QImage 
     piece(QRect(ox + l, oy + t, ow - l - r, oh - t - b), QRect(l, t, W - l - r, H - t - b));
 }
 
-void QBluRayMenu::mousePressEvent(QMouseEvent *event)
+void QBluRayMenu::mousePressEvent(QMouseEvent* event)
 {
     if (!m_pUi->lstMenuSubItems->isHidden()) {
         m_pUi->lstMenuSubItems->hide();
@@ -328,13 +324,13 @@ void QBluRayMenu::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-void QBluRayMenu::mouseDoubleClickEvent(QMouseEvent *event)
+void QBluRayMenu::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
     emit fullscreen();
 }
 
-void QBluRayMenu::changeEvent(QEvent *event)
+void QBluRayMenu::changeEvent(QEvent* event)
 {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
@@ -343,16 +339,16 @@ void QBluRayMenu::changeEvent(QEvent *event)
 
 void QBluRayMenu::initCatalogItems()
 {
-    for (int type : {CatalogItem_PlayMovie, CatalogItem_Chapter, CatalogItem_Audio,
-                     CatalogItem_Subtitle, CatalogItem_OtherTitles})
+    for (int type : { CatalogItem_PlayMovie, CatalogItem_Chapter, CatalogItem_Audio, CatalogItem_Subtitle,
+             CatalogItem_OtherTitles })
         new QListWidgetItem(catalogText(type), m_pUi->lstMenuCatalog, type);
 }
 
 void QBluRayMenu::retranslateCatalogItems()
 {
-    QListWidget *list = m_pUi->lstMenuCatalog;
+    QListWidget* list = m_pUi->lstMenuCatalog;
     for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem *item = list->item(i);
+        QListWidgetItem* item = list->item(i);
         item->setText(catalogText(item->type()));
     }
 }

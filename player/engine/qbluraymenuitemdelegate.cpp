@@ -14,7 +14,7 @@ constexpr double kTextShareOfRow = 0.8;
 
 } // namespace
 
-QBluRayMenuItemDelegate::QBluRayMenuItemDelegate(QAbstractItemView *view, int rows, QObject *parent)
+QBluRayMenuItemDelegate::QBluRayMenuItemDelegate(QAbstractItemView* view, int rows, QObject* parent)
     : QStyledItemDelegate(parent)
     , m_pView(view)
     , m_nRows(rows)
@@ -23,15 +23,14 @@ QBluRayMenuItemDelegate::QBluRayMenuItemDelegate(QAbstractItemView *view, int ro
 
 QBluRayMenuItemDelegate::~QBluRayMenuItemDelegate() = default;
 
-QSize QBluRayMenuItemDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                        const QModelIndex &index) const
+QSize QBluRayMenuItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (m_pView && m_nRows > 0 && m_pView->viewport())
         return QSize(0, m_pView->viewport()->height() / m_nRows);
     return QStyledItemDelegate::sizeHint(option, index);
 }
 
-QFont QBluRayMenuItemDelegate::scaledFont(const QFont &font, int rowHeight, int lineSpacing)
+QFont QBluRayMenuItemDelegate::scaledFont(const QFont& font, int rowHeight, int lineSpacing)
 {
     if (rowHeight <= 0 || lineSpacing <= 0)
         return font;
@@ -49,9 +48,9 @@ QFont QBluRayMenuItemDelegate::scaledFont(const QFont &font, int rowHeight, int 
     return scaled;
 }
 
-QColor QBluRayMenuItemDelegate::textColor(const QStyle::State &state) const
+QColor QBluRayMenuItemDelegate::textColor(const QStyle::State& state) const
 {
-    const auto *menu = qobject_cast<const QBluRayMenu*>(parent());
+    const auto* menu = qobject_cast<const QBluRayMenu*>(parent());
     if (state & QStyle::State_Selected) {
         if (state & QStyle::State_Active)
             return menu ? menu->menuItemFontColorS() : QColor(0, 255, 0);
@@ -62,21 +61,21 @@ QColor QBluRayMenuItemDelegate::textColor(const QStyle::State &state) const
     return menu ? menu->menuItemFontColor() : QColor(255, 255, 255);
 }
 
-void QBluRayMenuItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                    const QModelIndex &index) const
+void QBluRayMenuItemDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     // The style draws the row's background and selection only.
     QStyleOptionViewItem background = option;
     initStyleOption(&background, index);
     const QString text = background.text;
     background.text.clear();
-    const QWidget *widget = m_pView ? static_cast<const QWidget*>(m_pView.data()) : option.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
+    const QWidget* widget = m_pView ? static_cast<const QWidget*>(m_pView.data()) : option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
 
     painter->save();
-    const QFont font = scaledFont(background.font, option.rect.height(),
-                                  QFontMetrics(background.font).lineSpacing());
+    const QFont font
+        = scaledFont(background.font, option.rect.height(), QFontMetrics(background.font).lineSpacing());
     painter->setFont(font);
     const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, option.rect.width());
     painter->setPen(textColor(option.state));

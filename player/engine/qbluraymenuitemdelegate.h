@@ -14,20 +14,20 @@ class QBluRayMenuItemDelegate final : public QStyledItemDelegate
     Q_DISABLE_COPY_MOVE(QBluRayMenuItemDelegate)
 
 public:
-    QBluRayMenuItemDelegate(QAbstractItemView *view, int rows, QObject *parent = nullptr);
+    QBluRayMenuItemDelegate(QAbstractItemView* view, int rows, QObject* parent = nullptr);
     ~QBluRayMenuItemDelegate() override;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     int rows() const { return m_nRows; }
 
     // The font scaled so that its line spacing takes 80 % of the row height;
     // the font itself when either measure is not positive.
-    static QFont scaledFont(const QFont &font, int rowHeight, int lineSpacing);
+    static QFont scaledFont(const QFont& font, int rowHeight, int lineSpacing);
     // The text colour of a row by its state, taken from the owning menu.
-    QColor textColor(const QStyle::State &state) const;
+    QColor textColor(const QStyle::State& state) const;
 
 private:
     QPointer<QAbstractItemView> m_pView;

@@ -10,7 +10,7 @@
 #include "qvlcplayer.h"
 #include "uxresourcemgr.h"
 
-VlcAudioWidget::VlcAudioWidget(QWidget *parent)
+VlcAudioWidget::VlcAudioWidget(QWidget* parent)
     : QFrame(parent, Qt::WindowFlags())
 {
     // Laid over libvlc's native render window; only a native window of its
@@ -20,7 +20,7 @@ VlcAudioWidget::VlcAudioWidget(QWidget *parent)
 
 VlcAudioWidget::~VlcAudioWidget() = default;
 
-void VlcAudioWidget::setPlayer(QVlcPlayer *player)
+void VlcAudioWidget::setPlayer(QVlcPlayer* player)
 {
     if (player == m_pPlayer)
         return;
@@ -28,22 +28,22 @@ void VlcAudioWidget::setPlayer(QVlcPlayer *player)
     disconnect(m_popupRelay);
     m_pPlayer = player;
     if (m_pPlayer) {
-        m_fullscreenRelay = connect(this, &VlcAudioWidget::fullscreen,
-                                    m_pPlayer, &QVlcPlayer::toggleFullscreen);
-        m_popupRelay = connect(this, &VlcAudioWidget::popupContextMenu,
-                               m_pPlayer, &QVlcPlayer::popupContextMenu);
+        m_fullscreenRelay
+            = connect(this, &VlcAudioWidget::fullscreen, m_pPlayer, &QVlcPlayer::toggleFullscreen);
+        m_popupRelay
+            = connect(this, &VlcAudioWidget::popupContextMenu, m_pPlayer, &QVlcPlayer::popupContextMenu);
     }
 }
 
-void VlcAudioWidget::paintEvent(QPaintEvent *event)
+void VlcAudioWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
 
     // Read at each paint: the picture is small and this widget shows only
     // while an audio-only medium plays.
-    const QImage picture(UxResourceMgr::instance()->productResourceRoot()
-                         + QStringLiteral("/audiopreview.png"));
+    const QImage picture(
+        UxResourceMgr::instance()->productResourceRoot() + QStringLiteral("/audiopreview.png"));
     if (!picture.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(AspectFit::fitRect(picture.size(), rect()), picture);
@@ -51,7 +51,7 @@ void VlcAudioWidget::paintEvent(QPaintEvent *event)
     event->accept();
 }
 
-void VlcAudioWidget::mousePressEvent(QMouseEvent *event)
+void VlcAudioWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::RightButton) {
         QWidget::mousePressEvent(event);
@@ -62,7 +62,7 @@ void VlcAudioWidget::mousePressEvent(QMouseEvent *event)
     emit popupContextMenu(true);
 }
 
-void VlcAudioWidget::mouseDoubleClickEvent(QMouseEvent *event)
+void VlcAudioWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
     emit fullscreen();

@@ -16,23 +16,23 @@ class VlcAudioWidget final : public QFrame
     Q_DISABLE_COPY_MOVE(VlcAudioWidget)
 
 public:
-    explicit VlcAudioWidget(QWidget *parent = nullptr);
+    explicit VlcAudioWidget(QWidget* parent = nullptr);
     ~VlcAudioWidget() override;
 
-    void setPlayer(QVlcPlayer *player);
-    QVlcPlayer *player() const { return m_pPlayer; }
+    void setPlayer(QVlcPlayer* player);
+    QVlcPlayer* player() const { return m_pPlayer; }
 
 Q_SIGNALS:
     void fullscreen();
     void popupContextMenu(bool show);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QVlcPlayer *m_pPlayer = nullptr;
+    QVlcPlayer* m_pPlayer = nullptr;
     QMetaObject::Connection m_fullscreenRelay;
     QMetaObject::Connection m_popupRelay;
 };

@@ -21,7 +21,7 @@ constexpr int kToChildMask = 0x13;
 
 } // namespace
 
-VlcVideoWidget::VlcVideoWidget(QWidget *parent)
+VlcVideoWidget::VlcVideoWidget(QWidget* parent)
     : QFrame(parent, Qt::WindowFlags())
 {
     setAttribute(Qt::WA_MouseTracking);
@@ -51,7 +51,7 @@ WId VlcVideoWidget::createRenderWindow()
     if (m_pRenderWindow)
         return 0;
 
-    auto *window = new QWidget;
+    auto* window = new QWidget;
     QPalette pal = palette();
     pal.setColor(QPalette::All, QPalette::Window, Qt::black);
     window->setPalette(pal);
@@ -74,20 +74,11 @@ void VlcVideoWidget::releaseRenderWindow()
     updateGeometry();
 }
 
-void VlcVideoWidget::setPlayer(QVlcPlayer *player)
-{
-    m_pPlayer = player;
-}
+void VlcVideoWidget::setPlayer(QVlcPlayer* player) { m_pPlayer = player; }
 
-void VlcVideoWidget::enableMouseHide()
-{
-    m_bMouseHide = true;
-}
+void VlcVideoWidget::enableMouseHide() { m_bMouseHide = true; }
 
-void VlcVideoWidget::disableMouseHide()
-{
-    m_bMouseHide = false;
-}
+void VlcVideoWidget::disableMouseHide() { m_bMouseHide = false; }
 
 void VlcVideoWidget::toggleFullscreen()
 {
@@ -98,14 +89,12 @@ void VlcVideoWidget::toggleFullscreen()
     if (!isFullScreen()) {
         setWindowFlags(Qt::WindowFlags((flags | kWindowBit) ^ kToWindowMask));
         move(screenPos);
-        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized))
-                       | Qt::WindowFullScreen);
+        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowFullScreen);
         show();
         activateWindow();
     } else {
         setWindowFlags(Qt::WindowFlags(flags ^ kToChildMask));
-        setWindowState(windowState()
-                       & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
         QApplication::restoreOverrideCursor();
         show();
     }
@@ -122,7 +111,7 @@ void VlcVideoWidget::hideMouse()
 
 // The mouse handlers leave the event ignored so that it also reaches the
 // parent widgets and the main window's event filter.
-void VlcVideoWidget::mousePressEvent(QMouseEvent *event)
+void VlcVideoWidget::mousePressEvent(QMouseEvent* event)
 {
     event->ignore();
     if (event->button() == Qt::RightButton) {
@@ -131,13 +120,13 @@ void VlcVideoWidget::mousePressEvent(QMouseEvent *event)
     }
 }
 
-void VlcVideoWidget::mouseDoubleClickEvent(QMouseEvent *event)
+void VlcVideoWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->ignore();
     emit fullscreen();
 }
 
-void VlcVideoWidget::mouseMoveEvent(QMouseEvent *event)
+void VlcVideoWidget::mouseMoveEvent(QMouseEvent* event)
 {
     event->ignore();
     if (!isFullScreen())
@@ -149,7 +138,7 @@ void VlcVideoWidget::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void VlcVideoWidget::wheelEvent(QWheelEvent *event)
+void VlcVideoWidget::wheelEvent(QWheelEvent* event)
 {
     event->ignore();
     // A horizontal wheel counts when there is no vertical turn.
@@ -158,7 +147,7 @@ void VlcVideoWidget::wheelEvent(QWheelEvent *event)
     emit wheel(steps > 0);
 }
 
-void VlcVideoWidget::keyPressEvent(QKeyEvent *event)
+void VlcVideoWidget::keyPressEvent(QKeyEvent* event)
 {
     if (isFullScreen() && event->key() == Qt::Key_Escape) {
         event->accept();

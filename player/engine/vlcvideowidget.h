@@ -19,7 +19,7 @@ class VlcVideoWidget final : public QFrame
     Q_DISABLE_COPY_MOVE(VlcVideoWidget)
 
 public:
-    explicit VlcVideoWidget(QWidget *parent = nullptr);
+    explicit VlcVideoWidget(QWidget* parent = nullptr);
     ~VlcVideoWidget() override;
 
     // Creates the render window and answers its native handle, or 0 when one
@@ -29,10 +29,10 @@ public:
     void releaseRenderWindow();
 
     // Back reference set by the engine; kept, not owned and not used here.
-    void setPlayer(QVlcPlayer *player);
-    QVlcPlayer *player() const { return m_pPlayer; }
+    void setPlayer(QVlcPlayer* player);
+    QVlcPlayer* player() const { return m_pPlayer; }
 
-    QWidget *renderWindow() const { return m_pRenderWindow; }
+    QWidget* renderWindow() const { return m_pRenderWindow; }
     bool isMouseHideEnabled() const { return m_bMouseHide; }
 
 Q_SIGNALS:
@@ -52,16 +52,16 @@ private Q_SLOTS:
     void hideMouse();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QWidget *m_pRenderWindow = nullptr;
-    QHBoxLayout *m_pLayout = nullptr;
-    QTimer *m_pMouseHideTimer = nullptr;
+    QWidget* m_pRenderWindow = nullptr;
+    QHBoxLayout* m_pLayout = nullptr;
+    QTimer* m_pMouseHideTimer = nullptr;
     bool m_bMouseHide = false;
-    QVlcPlayer *m_pPlayer = nullptr;
+    QVlcPlayer* m_pPlayer = nullptr;
 };

@@ -47,7 +47,7 @@ private slots:
 
 private:
     QTemporaryDir m_appDir;
-    QColor m_fallbackColour{40, 90, 160};
+    QColor m_fallbackColour { 40, 90, 160 };
 };
 
 void TestBluRayMenu::initTestCase()
@@ -75,9 +75,11 @@ void TestBluRayMenu::geometryFollowsSize_data()
 
     // c = h / 12, d = min(5c, w / 3); both lists end 26 px above the bottom.
     QTest::newRow("1200x600") << QSize(1200, 600) << QRect(25, 274, 250, 300) << QRect(285, 74, 250, 500);
-    QTest::newRow("narrow 600x600") << QSize(600, 600) << QRect(25, 274, 200, 300) << QRect(235, 74, 200, 500);
+    QTest::newRow("narrow 600x600") << QSize(600, 600) << QRect(25, 274, 200, 300)
+                                    << QRect(235, 74, 200, 500);
     QTest::newRow("1920x1080") << QSize(1920, 1080) << QRect(25, 514, 450, 540) << QRect(485, 154, 450, 900);
-    QTest::newRow("height not a multiple of 12") << QSize(1000, 605) << QRect(25, 279, 250, 300) << QRect(285, 79, 250, 500);
+    QTest::newRow("height not a multiple of 12")
+        << QSize(1000, 605) << QRect(25, 279, 250, 300) << QRect(285, 79, 250, 500);
     QTest::newRow("tiny") << QSize(20, 11) << QRect(25, -15, 0, 0) << QRect(35, -15, 0, 0);
 }
 
@@ -101,7 +103,7 @@ void TestBluRayMenu::rowsFillTheLists()
     menu.resize(1200, 600);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    auto *catalog = menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
+    auto* catalog = menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
     QVERIFY(catalog);
     QCOMPARE(catalog->count(), 5);
     // Six rows fill the 300 px catalog: 50 px each, also after a resize.
@@ -116,20 +118,24 @@ void TestBluRayMenu::borderProperty_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<QRect>("border");   // widths as left, top, right, bottom coordinates
+    QTest::addColumn<QRect>("border"); // widths as left, top, right, bottom coordinates
 
     const QString none = QStringLiteral("0,-1,-1,0");
     const QRect noneRect(QPoint(0, 0), QPoint(-1, -1));
-    QTest::newRow("four numbers") << "4,8,4,8" << "4,8,4,8" << QRect(QPoint(8, 4), QPoint(8, 4));
-    QTest::newRow("order top right bottom left") << "1,2,3,4" << "1,2,3,4" << QRect(QPoint(4, 1), QPoint(2, 3));
-    QTest::newRow("blanks around numbers") << " 5, 6 ,7 ,8 " << "5,6,7,8" << QRect(QPoint(8, 5), QPoint(6, 7));
+    QTest::newRow("four numbers") << "4,8,4,8"
+                                  << "4,8,4,8" << QRect(QPoint(8, 4), QPoint(8, 4));
+    QTest::newRow("order top right bottom left") << "1,2,3,4"
+                                                 << "1,2,3,4" << QRect(QPoint(4, 1), QPoint(2, 3));
+    QTest::newRow("blanks around numbers") << " 5, 6 ,7 ,8 "
+                                           << "5,6,7,8" << QRect(QPoint(8, 5), QPoint(6, 7));
     QTest::newRow("three numbers") << "1,2,3" << none << noneRect;
     QTest::newRow("five numbers") << "1,2,3,4,5" << none << noneRect;
     QTest::newRow("empty") << "" << none << noneRect;
     QTest::newRow("not a number") << "1,2,x,4" << none << noneRect;
     QTest::newRow("empty field") << "1,,3,4" << none << noneRect;
     QTest::newRow("hexadecimal") << "1,2,3,0x4" << none << noneRect;
-    QTest::newRow("negative") << "-1,2,3,4" << "-1,2,3,4" << QRect(QPoint(4, -1), QPoint(2, 3));
+    QTest::newRow("negative") << "-1,2,3,4"
+                              << "-1,2,3,4" << QRect(QPoint(4, -1), QPoint(2, 3));
 }
 
 void TestBluRayMenu::borderProperty()
@@ -161,8 +167,9 @@ void TestBluRayMenu::propertiesFromStyleSheet()
     host.setStyleSheet(QStringLiteral(
         "QBluRayMenu { qproperty-menuItemFontColor: #102030; qproperty-menuItemFontColorH: #405060;"
         " qproperty-menuItemFontColorS: #708090; qproperty-menuItemFontColorI: #a0b0c0;"
-        " qproperty-menuListBgImage: '%1'; qproperty-menuListBgImageBorder: '2,4,6,8'; }").arg(path));
-    auto *menu = new QBluRayMenu(&host);
+        " qproperty-menuListBgImage: '%1'; qproperty-menuListBgImageBorder: '2,4,6,8'; }")
+                           .arg(path));
+    auto* menu = new QBluRayMenu(&host);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QCOMPARE(menu->menuItemFontColor(), QColor(0x10, 0x20, 0x30));
@@ -197,7 +204,7 @@ void TestBluRayMenu::delegateColourByState()
     QFETCH(QColor, colour);
 
     QBluRayMenu menu;
-    auto *delegate = qobject_cast<QBluRayMenuItemDelegate*>(
+    auto* delegate = qobject_cast<QBluRayMenuItemDelegate*>(
         menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"))->itemDelegate());
     QVERIFY(delegate);
     QCOMPARE(delegate->rows(), 6);
@@ -210,13 +217,13 @@ void TestBluRayMenu::delegateColourByState()
     menu.setMenuItemFontColorI(QColor(10, 11, 12));
     const QColor changed = delegate->textColor(QStyle::State(state));
     QVERIFY(changed != colour);
-    QVERIFY(QList<QColor>({QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9), QColor(10, 11, 12)})
+    QVERIFY(QList<QColor>({ QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9), QColor(10, 11, 12) })
                 .contains(changed));
 }
 
 namespace {
 
-int countPixels(const QImage &image, const QColor &colour)
+int countPixels(const QImage& image, const QColor& colour)
 {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -231,12 +238,12 @@ void TestBluRayMenu::delegatePaintsTextInStateColour()
 {
     QBluRayMenu menu;
     menu.resize(1200, 600);
-    auto *list = menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
-    auto *delegate = list->itemDelegate();
+    auto* list = menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
+    auto* delegate = list->itemDelegate();
     const QModelIndex index = list->model()->index(0, 0);
 
     QImage image(250, 50, QImage::Format_RGB32);
-    for (int state : {0, int(QStyle::State_Selected | QStyle::State_Active), int(QStyle::State_Selected)}) {
+    for (int state : { 0, int(QStyle::State_Selected | QStyle::State_Active), int(QStyle::State_Selected) }) {
         image.fill(Qt::black);
         QStyleOptionViewItem option;
         option.initFrom(list);
@@ -249,7 +256,7 @@ void TestBluRayMenu::delegatePaintsTextInStateColour()
             option.font.setStyleStrategy(QFont::NoAntialias);
             delegate->paint(&painter, option, index);
         }
-        const auto *d = static_cast<QBluRayMenuItemDelegate*>(delegate);
+        const auto* d = static_cast<QBluRayMenuItemDelegate*>(delegate);
         const QColor expected = d->textColor(option.state);
         // The text itself is drawn in the state's colour.
         QVERIFY2(countPixels(image, expected) > 20, qPrintable(expected.name()));
@@ -262,12 +269,12 @@ void TestBluRayMenu::rowColoursInTheList()
     menu.resize(1200, 600);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    auto *catalog = menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
+    auto* catalog = menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
     QTRY_COMPARE(catalog->visualItemRect(catalog->item(0)).height(), 50);
     const QRect first = catalog->visualItemRect(catalog->item(0));
     const QRect second = catalog->visualItemRect(catalog->item(1));
     const QRect third = catalog->visualItemRect(catalog->item(2));
-    auto pixelsIn = [&](const QRect &row, const QColor &colour) {
+    auto pixelsIn = [&](const QRect& row, const QColor& colour) {
         return countPixels(catalog->viewport()->grab(row).toImage(), colour);
     };
 
@@ -329,9 +336,9 @@ void TestBluRayMenu::fallbackPictureWithoutEngine()
     // 160x90 in 800x600: scaled to the width, 450 high, centred from y 75.
     menu.resize(800, 600);
     const QImage shot = menu.grab(QRect(0, 0, 800, 600)).toImage();
-    auto *catalog = menu.findChild<QFrame*>(QStringLiteral("frmMenuCatalog"));
+    auto* catalog = menu.findChild<QFrame*>(QStringLiteral("frmMenuCatalog"));
     QVERIFY(catalog);
-    const QPoint outside(790, 300);   // right of the lists
+    const QPoint outside(790, 300); // right of the lists
     QCOMPARE(shot.pixelColor(outside), m_fallbackColour);
     QCOMPARE(shot.pixelColor(790, 70), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(790, 80), m_fallbackColour);
@@ -366,8 +373,8 @@ void TestBluRayMenu::ninePiecePainter()
     {
         QPainter painter(&out);
         QVERIFY(QMetaObject::invokeMethod(&menu, "paintRectBackground", Q_ARG(QPainter*, &painter),
-                                          Q_ARG(QRect, QRect(0, 0, 100, 60)), Q_ARG(QImage, picture),
-                                          Q_ARG(QRect, QRect(QPoint(10, 10), QPoint(10, 10)))));
+            Q_ARG(QRect, QRect(0, 0, 100, 60)), Q_ARG(QImage, picture),
+            Q_ARG(QRect, QRect(QPoint(10, 10), QPoint(10, 10)))));
     }
     // Borders keep their width, the centre stretches.
     QCOMPARE(out.pixelColor(5, 5), QColor(Qt::red));
@@ -382,15 +389,14 @@ void TestBluRayMenu::ninePiecePainter()
     {
         QPainter painter(&out);
         QMetaObject::invokeMethod(&menu, "paintRectBackground", Q_ARG(QPainter*, &painter),
-                                  Q_ARG(QRect, out.rect()), Q_ARG(QImage, QImage()),
-                                  Q_ARG(QRect, QRect(QPoint(10, 10), QPoint(10, 10))));
+            Q_ARG(QRect, out.rect()), Q_ARG(QImage, QImage()),
+            Q_ARG(QRect, QRect(QPoint(10, 10), QPoint(10, 10))));
     }
     QCOMPARE(countPixels(out, Qt::black), 100 * 60);
     {
         QPainter painter(&out);
         QMetaObject::invokeMethod(&menu, "paintRectBackground", Q_ARG(QPainter*, &painter),
-                                  Q_ARG(QRect, out.rect()), Q_ARG(QImage, picture),
-                                  Q_ARG(QRect, menu.menuListBackgroundBorder()));
+            Q_ARG(QRect, out.rect()), Q_ARG(QImage, picture), Q_ARG(QRect, menu.menuListBackgroundBorder()));
     }
     QCOMPARE(out.pixelColor(50, 30), QColor(Qt::green));
     QCOMPARE(out.pixelColor(2, 2), QColor(Qt::red));
@@ -399,15 +405,14 @@ void TestBluRayMenu::ninePiecePainter()
 void TestBluRayMenu::catalogEntriesAndLanguageChange()
 {
     QBluRayMenu menu;
-    auto *catalog = menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
-    auto *subItems = menu.findChild<QListWidget*>(QStringLiteral("lstMenuSubItems"));
+    auto* catalog = menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
+    auto* subItems = menu.findChild<QListWidget*>(QStringLiteral("lstMenuSubItems"));
     QVERIFY(catalog && subItems);
     QVERIFY(subItems->isHidden());
     QCOMPARE(menu.objectName(), QStringLiteral("QBluRayMenu"));
 
-    const QStringList english = {QStringLiteral("Play Movie"), QStringLiteral("Chapter"),
-                                 QStringLiteral("Audio"), QStringLiteral("Subtitle"),
-                                 QStringLiteral("Other Titles")};
+    const QStringList english = { QStringLiteral("Play Movie"), QStringLiteral("Chapter"),
+        QStringLiteral("Audio"), QStringLiteral("Subtitle"), QStringLiteral("Other Titles") };
     QCOMPARE(catalog->count(), english.size());
     for (int i = 0; i < catalog->count(); ++i) {
         QCOMPARE(catalog->item(i)->type(), QBluRayMenu::CatalogItem_PlayMovie + i);
@@ -434,12 +439,12 @@ void TestBluRayMenu::pressOutsideListsClosesSubItems()
     menu.resize(1200, 600);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    auto *catalog = menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
-    auto *subItems = menu.findChild<QListWidget*>(QStringLiteral("lstMenuSubItems"));
+    auto* catalog = menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
+    auto* subItems = menu.findChild<QListWidget*>(QStringLiteral("lstMenuSubItems"));
 
     // "Chapter" opens the (here empty) second list.
-    QTest::mouseClick(catalog->viewport(), Qt::LeftButton, {},
-                      catalog->visualItemRect(catalog->item(1)).center());
+    QTest::mouseClick(
+        catalog->viewport(), Qt::LeftButton, {}, catalog->visualItemRect(catalog->item(1)).center());
     QVERIFY(!subItems->isHidden());
     QVERIFY(catalog->item(1)->isSelected());
 
@@ -458,11 +463,11 @@ void TestBluRayMenu::pressOutsideListsClosesSubItems()
     QCOMPARE(fullscreen.count(), 1);
 
     // "Play Movie" without an engine just keeps the list closed.
-    QTest::mouseClick(catalog->viewport(), Qt::LeftButton, {},
-                      catalog->visualItemRect(catalog->item(2)).center());
+    QTest::mouseClick(
+        catalog->viewport(), Qt::LeftButton, {}, catalog->visualItemRect(catalog->item(2)).center());
     QVERIFY(!subItems->isHidden());
-    QTest::mouseClick(catalog->viewport(), Qt::LeftButton, {},
-                      catalog->visualItemRect(catalog->item(0)).center());
+    QTest::mouseClick(
+        catalog->viewport(), Qt::LeftButton, {}, catalog->visualItemRect(catalog->item(0)).center());
     QVERIFY(subItems->isHidden());
 }
 

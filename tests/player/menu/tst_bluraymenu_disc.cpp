@@ -29,7 +29,10 @@ QString binaryDir() { return qEnvironmentVariable("VT_BINARY_DIR"); }
 class DiscTestConfig final : public VlcEngineConfig
 {
 public:
-    explicit DiscTestConfig(QString strTemp) : m_strTemp(std::move(strTemp)) {}
+    explicit DiscTestConfig(QString strTemp)
+        : m_strTemp(std::move(strTemp))
+    {
+    }
     QString language() const override { return QStringLiteral("en"); }
     int outputLog() const override { return 0; }
     int noFfmpegHurryUp() const override { return 0; }
@@ -38,7 +41,10 @@ public:
     QString productNativeName() const override { return QStringLiteral("Vantor"); }
     QString productVersion() const override { return QStringLiteral("1.0.0"); }
     QString tempDir() const override { return m_strTemp; }
-    QString pluginDir() const override { return qEnvironmentVariable("VT_APP_DIR") + QStringLiteral("/plugins"); }
+    QString pluginDir() const override
+    {
+        return qEnvironmentVariable("VT_APP_DIR") + QStringLiteral("/plugins");
+    }
     QString logFile() const override { return m_strTemp + QStringLiteral("/mp_log.txt"); }
 
 private:
@@ -59,18 +65,18 @@ private slots:
     void menuOverTheDisc();
 
 private:
-    QListWidgetItem *catalogItem(int type) const;
-    void clickRow(QListWidget *list, int row);
-    void saveScreen(const QString &strName);
-    void expectOnScreen(QWidget *widget, const QPoint &pos);
+    QListWidgetItem* catalogItem(int type) const;
+    void clickRow(QListWidget* list, int row);
+    void saveScreen(const QString& strName);
+    void expectOnScreen(QWidget* widget, const QPoint& pos);
 
     QTemporaryDir m_temp;
     std::unique_ptr<QWidget> m_host;
-    VlcVideoWidget *m_video = nullptr;
-    QBluRayMenu *m_menu = nullptr;
+    VlcVideoWidget* m_video = nullptr;
+    QBluRayMenu* m_menu = nullptr;
     std::unique_ptr<QVlcPlayer> m_engine;
-    QListWidget *m_catalog = nullptr;
-    QListWidget *m_subItems = nullptr;
+    QListWidget* m_catalog = nullptr;
+    QListWidget* m_subItems = nullptr;
 };
 
 void TestBluRayMenuDisc::initTestCase()
@@ -83,7 +89,7 @@ void TestBluRayMenuDisc::initTestCase()
 
     m_host = std::make_unique<QWidget>();
     m_host->setWindowTitle(QStringLiteral("Blu-ray menu"));
-    auto *layout = new QHBoxLayout(m_host.get());
+    auto* layout = new QHBoxLayout(m_host.get());
     layout->setContentsMargins(0, 0, 0, 0);
     m_video = new VlcVideoWidget(m_host.get());
     layout->addWidget(m_video);
@@ -94,8 +100,8 @@ void TestBluRayMenuDisc::initTestCase()
     m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
 
-    m_engine = std::make_unique<QVlcPlayer>(std::unique_ptr<VlcApi>(VlcApi::createLibVlc()),
-                                            std::make_unique<DiscTestConfig>(m_temp.path()));
+    m_engine = std::make_unique<QVlcPlayer>(
+        std::unique_ptr<VlcApi>(VlcApi::createLibVlc()), std::make_unique<DiscTestConfig>(m_temp.path()));
     m_engine->setVideoWidget(m_video);
     m_menu->setPlayer(m_engine.get());
     m_catalog = m_menu->findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
@@ -115,7 +121,7 @@ void TestBluRayMenuDisc::cleanupTestCase()
     UxApplicationDir::setPathForTesting(QString());
 }
 
-QListWidgetItem *TestBluRayMenuDisc::catalogItem(int type) const
+QListWidgetItem* TestBluRayMenuDisc::catalogItem(int type) const
 {
     for (int i = 0; i < m_catalog->count(); ++i) {
         if (m_catalog->item(i)->type() == type)
@@ -124,14 +130,14 @@ QListWidgetItem *TestBluRayMenuDisc::catalogItem(int type) const
     return nullptr;
 }
 
-void TestBluRayMenuDisc::clickRow(QListWidget *list, int row)
+void TestBluRayMenuDisc::clickRow(QListWidget* list, int row)
 {
-    QListWidgetItem *item = list->item(row);
+    QListWidgetItem* item = list->item(row);
     QVERIFY(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-void TestBluRayMenuDisc::saveScreen(const QString &strName)
+void TestBluRayMenuDisc::saveScreen(const QString& strName)
 {
     QCoreApplication::processEvents();
     QTest::qWait(300);
@@ -143,7 +149,7 @@ void TestBluRayMenuDisc::saveScreen(const QString &strName)
     QVERIFY(shot.save(dir + QLatin1Char('/') + strName));
 }
 
-void TestBluRayMenuDisc::expectOnScreen(QWidget *widget, const QPoint &pos)
+void TestBluRayMenuDisc::expectOnScreen(QWidget* widget, const QPoint& pos)
 {
     const QColor own = widget->grab().toImage().pixelColor(pos);
     const QPoint inHost = widget->mapTo(m_host.get(), pos);
@@ -151,11 +157,12 @@ void TestBluRayMenuDisc::expectOnScreen(QWidget *widget, const QPoint &pos)
         QCoreApplication::processEvents();
         return m_host->screen()->grabWindow(m_host->winId()).toImage().pixelColor(inHost);
     };
-    auto close = [](const QColor &a, const QColor &b) {
-        return qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8 && qAbs(a.blue() - b.blue()) < 8;
+    auto close = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8
+            && qAbs(a.blue() - b.blue()) < 8;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(close(onScreen(), own),
-                              qPrintable(onScreen().name() + QStringLiteral(" != ") + own.name()), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        close(onScreen(), own), qPrintable(onScreen().name() + QStringLiteral(" != ") + own.name()), 5000);
 }
 
 void TestBluRayMenuDisc::menuOverTheDisc()
@@ -223,7 +230,7 @@ void TestBluRayMenuDisc::menuOverTheDisc()
     QSignalSpy states(m_engine.get(), &QVlcPlayer::stateChanged);
     clickRow(m_subItems, 1);
     QVERIFY(m_subItems->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList({int(QVlcPlayer::PlayState_Playing)})), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList({ int(QVlcPlayer::PlayState_Playing) })), 30000);
     QCOMPARE(m_engine->state(), int(QVlcPlayer::PlayState_Playing));
 
     // Once playing the window hides the menu; the video shows through.
@@ -234,7 +241,7 @@ void TestBluRayMenuDisc::menuOverTheDisc()
     saveScreen(QStringLiteral("bluraymenu_playing.png"));
 
     // The audio picture, too, comes above the render window when raised.
-    auto *audio = new VlcAudioWidget(m_video);
+    auto* audio = new VlcAudioWidget(m_video);
     audio->setPlayer(m_engine.get());
     audio->setGeometry(m_video->rect());
     audio->show();
@@ -243,7 +250,7 @@ void TestBluRayMenuDisc::menuOverTheDisc()
     delete audio;
 
     // Full screen and back keep the render window libvlc draws into.
-    QWidget *renderWindow = m_video->renderWindow();
+    QWidget* renderWindow = m_video->renderWindow();
     m_video->toggleFullscreen();
     QTRY_VERIFY(m_video->isFullScreen());
     QVERIFY(m_video->isWindow());
@@ -259,7 +266,7 @@ void TestBluRayMenuDisc::menuOverTheDisc()
     QCOMPARE(m_video->renderWindow(), nullptr);
 }
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     // libvlc draws from its own threads into our X window.
     XInitThreads();

@@ -36,17 +36,17 @@ private slots:
     void anotherEngineDropsTheTitles();
 
 private:
-    QListWidgetItem *catalogItem(int type) const;
-    void clickRow(QListWidget *list, int row);
-    QStringList rows(QListWidget *list) const;
+    QListWidgetItem* catalogItem(int type) const;
+    void clickRow(QListWidget* list, int row);
+    QStringList rows(QListWidget* list) const;
 
     QTemporaryDir m_appDir;
     QTemporaryDir m_disc;
-    FakeVlcApi *m_api = nullptr;   // owned by m_engine
+    FakeVlcApi* m_api = nullptr; // owned by m_engine
     std::unique_ptr<QVlcPlayer> m_engine;
     std::unique_ptr<QBluRayMenu> m_menu;
-    QListWidget *m_catalog = nullptr;
-    QListWidget *m_subItems = nullptr;
+    QListWidget* m_catalog = nullptr;
+    QListWidget* m_subItems = nullptr;
 };
 
 void TestBluRayMenuEngine::initTestCase()
@@ -67,7 +67,7 @@ void TestBluRayMenuEngine::initTestCase()
     QVERIFY(small.save(dl + QStringLiteral("/small.jpg"), "JPEG", 100));
     QImage large(640, 360, QImage::Format_RGB32);
     large.fill(QColor(0, 200, 0));
-    for (int y = 0; y < large.height(); y += 2)   // noise keeps the file the larger one
+    for (int y = 0; y < large.height(); y += 2) // noise keeps the file the larger one
         large.setPixelColor((y * 37) % large.width(), y, QColor(0, 190, 10));
     QVERIFY(large.save(dl + QStringLiteral("/large.jpg"), "JPEG", 100));
 }
@@ -82,15 +82,18 @@ void TestBluRayMenuEngine::init()
 {
     auto api = std::make_unique<FakeVlcApi>();
     m_api = api.get();
-    m_api->titleList = {{70000, false, QStringLiteral("Title 1")}, {90000, false, QStringLiteral("Title 2")}};
-    m_api->chapterLists[0] = {{0, 20000, QString()}, {20000, 25000, QString()}, {45000, 25000, QString()}};
-    m_api->chapterLists[1] = {{0, 30000, QString()}, {30000, 30000, QString()}, {60000, 30000, QString()}};
-    m_api->trackLists[VlcApi::Video] = {{-1, QStringLiteral("Disable")}, {0, QStringLiteral("Track 1")}};
-    m_api->trackLists[VlcApi::Audio] = {{-1, QStringLiteral("Disable")},
-                                        {4352, QStringLiteral("Track 1 - [English]")},
-                                        {4353, QStringLiteral("Track 2 - [Deutsch]")}};
-    m_api->trackLists[VlcApi::Subtitle] = {{-1, QStringLiteral("Disable")},
-                                           {4608, QStringLiteral("Track 1 - [English]")}};
+    m_api->titleList
+        = { { 70000, false, QStringLiteral("Title 1") }, { 90000, false, QStringLiteral("Title 2") } };
+    m_api->chapterLists[0]
+        = { { 0, 20000, QString() }, { 20000, 25000, QString() }, { 45000, 25000, QString() } };
+    m_api->chapterLists[1]
+        = { { 0, 30000, QString() }, { 30000, 30000, QString() }, { 60000, 30000, QString() } };
+    m_api->trackLists[VlcApi::Video]
+        = { { -1, QStringLiteral("Disable") }, { 0, QStringLiteral("Track 1") } };
+    m_api->trackLists[VlcApi::Audio] = { { -1, QStringLiteral("Disable") },
+        { 4352, QStringLiteral("Track 1 - [English]") }, { 4353, QStringLiteral("Track 2 - [Deutsch]") } };
+    m_api->trackLists[VlcApi::Subtitle]
+        = { { -1, QStringLiteral("Disable") }, { 4608, QStringLiteral("Track 1 - [English]") } };
     m_api->activeTrack[VlcApi::Audio] = 4353;
     m_api->activeTitle = 0;
     m_api->currentTimeMs = 25000;
@@ -123,7 +126,7 @@ void TestBluRayMenuEngine::cleanup()
     m_api = nullptr;
 }
 
-QListWidgetItem *TestBluRayMenuEngine::catalogItem(int type) const
+QListWidgetItem* TestBluRayMenuEngine::catalogItem(int type) const
 {
     for (int i = 0; i < m_catalog->count(); ++i) {
         if (m_catalog->item(i)->type() == type)
@@ -132,14 +135,14 @@ QListWidgetItem *TestBluRayMenuEngine::catalogItem(int type) const
     return nullptr;
 }
 
-void TestBluRayMenuEngine::clickRow(QListWidget *list, int row)
+void TestBluRayMenuEngine::clickRow(QListWidget* list, int row)
 {
-    QListWidgetItem *item = list->item(row);
+    QListWidgetItem* item = list->item(row);
     QVERIFY(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-QStringList TestBluRayMenuEngine::rows(QListWidget *list) const
+QStringList TestBluRayMenuEngine::rows(QListWidget* list) const
 {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
@@ -151,8 +154,9 @@ void TestBluRayMenuEngine::chapterChoicePlaysAndCloses()
 {
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_Chapter)));
     QVERIFY(!m_subItems->isHidden());
-    QCOMPARE(rows(m_subItems), QStringList({QStringLiteral("1. 00:00:00"), QStringLiteral("2. 00:00:20"),
-                                            QStringLiteral("3. 00:00:45")}));
+    QCOMPARE(rows(m_subItems),
+        QStringList(
+            { QStringLiteral("1. 00:00:00"), QStringLiteral("2. 00:00:20"), QStringLiteral("3. 00:00:45") }));
     // At 25 s the second chapter is the current one.
     QCOMPARE(m_subItems->currentRow(), 1);
     QCOMPARE(m_subItems->item(2)->type(), int(QBluRayMenu::SubItem_Chapter));
@@ -160,21 +164,22 @@ void TestBluRayMenuEngine::chapterChoicePlaysAndCloses()
     QCOMPARE(m_api->calls, QStringList());
 
     clickRow(m_subItems, 2);
-    QCOMPARE(m_api->calls, QStringList({QStringLiteral("setTime 45000"), QStringLiteral("play")}));
+    QCOMPARE(m_api->calls, QStringList({ QStringLiteral("setTime 45000"), QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 }
 
 void TestBluRayMenuEngine::audioChoiceKeepsListOpen()
 {
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_Audio)));
-    QCOMPARE(rows(m_subItems), QStringList({QStringLiteral("Disable"), QStringLiteral("Track 1 - [English]"),
-                                            QStringLiteral("Track 2 - [Deutsch]")}));
+    QCOMPARE(rows(m_subItems),
+        QStringList({ QStringLiteral("Disable"), QStringLiteral("Track 1 - [English]"),
+            QStringLiteral("Track 2 - [Deutsch]") }));
     // The active track sits at position 2: the third row is marked.
     QCOMPARE(m_subItems->currentRow(), 2);
     QVERIFY(m_subItems->item(2)->isSelected());
 
     clickRow(m_subItems, 1);
-    QCOMPARE(m_api->calls, QStringList({QStringLiteral("setTrack 2 4352")}));
+    QCOMPARE(m_api->calls, QStringList({ QStringLiteral("setTrack 2 4352") }));
     QVERIFY(!m_subItems->isHidden());
     QVERIFY(m_subItems->item(1)->isSelected());
     QVERIFY(!m_subItems->item(2)->isSelected());
@@ -200,25 +205,26 @@ void TestBluRayMenuEngine::subtitleChoice()
     QCOMPARE(m_subItems->selectedItems().size(), 0);
 
     clickRow(m_subItems, 1);
-    QCOMPARE(m_api->calls, QStringList({QStringLiteral("setTrack 3 4608")}));
+    QCOMPARE(m_api->calls, QStringList({ QStringLiteral("setTrack 3 4608") }));
     QVERIFY(!m_subItems->isHidden());
 }
 
 void TestBluRayMenuEngine::otherTitlePlaysAndCloses()
 {
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_OtherTitles)));
-    QCOMPARE(rows(m_subItems), QStringList({QStringLiteral("1. 00:01:10"), QStringLiteral("2. 00:01:30")}));
+    QCOMPARE(rows(m_subItems), QStringList({ QStringLiteral("1. 00:01:10"), QStringLiteral("2. 00:01:30") }));
     QCOMPARE(m_subItems->currentRow(), 0);
 
     clickRow(m_subItems, 1);
-    QCOMPARE(m_api->calls, QStringList({QStringLiteral("setTitle 1"), QStringLiteral("play")}));
+    QCOMPARE(m_api->calls, QStringList({ QStringLiteral("setTitle 1"), QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 
     // The chapters now follow the second title.
     m_api->currentTimeMs = 0;
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_Chapter)));
-    QCOMPARE(rows(m_subItems), QStringList({QStringLiteral("1. 00:00:00"), QStringLiteral("2. 00:00:30"),
-                                            QStringLiteral("3. 00:01:00")}));
+    QCOMPARE(rows(m_subItems),
+        QStringList(
+            { QStringLiteral("1. 00:00:00"), QStringLiteral("2. 00:00:30"), QStringLiteral("3. 00:01:00") }));
     QCOMPARE(m_subItems->currentRow(), 0);
 }
 
@@ -227,7 +233,7 @@ void TestBluRayMenuEngine::playMovieResumes()
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_Audio)));
     QVERIFY(!m_subItems->isHidden());
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_PlayMovie)));
-    QCOMPARE(m_api->calls, QStringList({QStringLiteral("play")}));
+    QCOMPARE(m_api->calls, QStringList({ QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 }
 
@@ -237,7 +243,7 @@ void TestBluRayMenuEngine::newTitleInfoClosesListAndReplacesTitles()
     QCOMPARE(m_subItems->count(), 2);
 
     // Another disc with a single title.
-    m_api->titleList = {{65000, false, QStringLiteral("Title 1")}};
+    m_api->titleList = { { 65000, false, QStringLiteral("Title 1") } };
     QSignalSpy titles(m_engine.get(), &QVlcPlayer::titleInfoChanged);
     m_engine->openBD(m_disc.path());
     m_api->fire(libvlc_MediaPlayerLengthChanged, 65000);
@@ -245,7 +251,7 @@ void TestBluRayMenuEngine::newTitleInfoClosesListAndReplacesTitles()
     QVERIFY(m_subItems->isHidden());
 
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_OtherTitles)));
-    QCOMPARE(rows(m_subItems), QStringList({QStringLiteral("1. 00:01:05")}));
+    QCOMPARE(rows(m_subItems), QStringList({ QStringLiteral("1. 00:01:05") }));
 }
 
 void TestBluRayMenuEngine::coverFromTheDiscFolder()
@@ -260,7 +266,7 @@ void TestBluRayMenuEngine::coverFromTheDiscFolder()
 
 void TestBluRayMenuEngine::relaysToTheEngineOnce()
 {
-    m_menu->setPlayer(m_engine.get());   // the same engine again changes nothing
+    m_menu->setPlayer(m_engine.get()); // the same engine again changes nothing
     QSignalSpy toggle(m_engine.get(), &QVlcPlayer::toggleFullscreen);
     QSignalSpy popup(m_engine.get(), &QVlcPlayer::popupContextMenu);
 

@@ -27,7 +27,7 @@ public:
     QList<int> keys;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
+    void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
 };
 
 } // namespace
@@ -97,7 +97,7 @@ void TestVideoSurface::renderWindowLifecycle()
     video.releaseRenderWindow();
     QCOMPARE(video.renderWindow(), nullptr);
     QTRY_VERIFY(!window);
-    video.releaseRenderWindow();   // nothing left to drop
+    video.releaseRenderWindow(); // nothing left to drop
 
     // Play after stop: a new window with a new handle.
     const WId second = video.createRenderWindow();
@@ -108,7 +108,7 @@ void TestVideoSurface::renderWindowLifecycle()
 void TestVideoSurface::escapeOnlyLeavesFullScreen()
 {
     KeyHost host;
-    auto *video = new VlcVideoWidget(&host);
+    auto* video = new VlcVideoWidget(&host);
     (new QHBoxLayout(&host))->addWidget(video);
     host.resize(320, 180);
     host.show();
@@ -119,7 +119,7 @@ void TestVideoSurface::escapeOnlyLeavesFullScreen()
     QTest::keyClick(video, Qt::Key_Escape);
     QTest::keyClick(video, Qt::Key_A);
     QCOMPARE(out.count(), 0);
-    QCOMPARE(host.keys, QList<int>({Qt::Key_Escape, Qt::Key_A}));
+    QCOMPARE(host.keys, QList<int>({ Qt::Key_Escape, Qt::Key_A }));
 
     video->toggleFullscreen();
     QVERIFY(video->isFullScreen());
@@ -154,7 +154,7 @@ void TestVideoSurface::wheelDirection()
     VlcVideoWidget video;
     QSignalSpy wheel(&video, &VlcVideoWidget::wheel);
     QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        Qt::NoScrollPhase, false);
     QApplication::sendEvent(&video, &event);
     QCOMPARE(wheel.count(), 1);
     QCOMPARE(wheel.at(0).at(0).toBool(), up);
@@ -188,8 +188,8 @@ void TestVideoSurface::mouseReports()
 void TestVideoSurface::fullScreenToggleAndMouseHiding()
 {
     QWidget host;
-    auto *layout = new QHBoxLayout(&host);
-    auto *video = new VlcVideoWidget(&host);
+    auto* layout = new QHBoxLayout(&host);
+    auto* video = new VlcVideoWidget(&host);
     layout->addWidget(video);
     host.resize(400, 300);
     host.show();
@@ -203,8 +203,8 @@ void TestVideoSurface::fullScreenToggleAndMouseHiding()
 
     QSignalSpy show(video, &VlcVideoWidget::mouseShow);
     QSignalSpy hide(video, &VlcVideoWidget::mouseHide);
-    QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), video->mapToGlobal(QPoint(20, 20)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), video->mapToGlobal(QPoint(20, 20)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(video, &move);
     QCOMPARE(show.count(), 1);
     QCOMPARE(show.at(0).at(0).toPoint(), video->mapToGlobal(QPoint(20, 20)));
@@ -298,7 +298,7 @@ void TestVideoSurface::audioWidgetBlackWithoutPicture()
     VlcAudioWidget audio;
     audio.resize(200, 100);
     const QImage shot = audio.grab().toImage();
-    for (const QPoint &p : {QPoint(0, 0), QPoint(100, 50), QPoint(199, 99)})
+    for (const QPoint& p : { QPoint(0, 0), QPoint(100, 50), QPoint(199, 99) })
         QCOMPARE(shot.pixelColor(p), QColor(Qt::black));
 }
 
@@ -313,7 +313,7 @@ void TestVideoSurface::audioWidgetRelaysToEngine()
     audio.show();
     QVERIFY(QTest::qWaitForWindowExposed(&audio));
     audio.setPlayer(&engine);
-    audio.setPlayer(&engine);   // the same engine again connects nothing twice
+    audio.setPlayer(&engine); // the same engine again connects nothing twice
     QCOMPARE(audio.player(), &engine);
 
     QTest::mouseDClick(&audio, Qt::LeftButton, {}, QPoint(10, 10));
