@@ -20,9 +20,15 @@ namespace {
 
 // The media-player events the engine listens to, in the order it attaches them.
 const int kPlayerEvents[] = {
-    libvlc_MediaPlayerOpening,       libvlc_MediaPlayerPlaying,       libvlc_MediaPlayerPaused,
-    libvlc_MediaPlayerStopped,       libvlc_MediaPlayerEndReached,    libvlc_MediaPlayerEncounteredError,
-    libvlc_MediaPlayerTimeChanged,   libvlc_MediaPlayerLengthChanged, libvlc_MediaPlayerVout,
+    libvlc_MediaPlayerOpening,
+    libvlc_MediaPlayerPlaying,
+    libvlc_MediaPlayerPaused,
+    libvlc_MediaPlayerStopped,
+    libvlc_MediaPlayerEndReached,
+    libvlc_MediaPlayerEncounteredError,
+    libvlc_MediaPlayerTimeChanged,
+    libvlc_MediaPlayerLengthChanged,
+    libvlc_MediaPlayerVout,
 };
 
 // Disc caching below which libvlc's own default applies.
@@ -30,18 +36,17 @@ const int kDefaultDiscCaching = 300;
 
 } // namespace
 
-void QVlcPlayer::InstanceDeleter::operator()(libvlc_instance_t *p) const { api->releaseInstance(p); }
-void QVlcPlayer::PlayerDeleter::operator()(libvlc_media_player_t *p) const { api->releasePlayer(p); }
-void QVlcPlayer::MediaDeleter::operator()(libvlc_media_t *p) const { api->releaseMedia(p); }
+void QVlcPlayer::InstanceDeleter::operator()(libvlc_instance_t* p) const { api->releaseInstance(p); }
+void QVlcPlayer::PlayerDeleter::operator()(libvlc_media_player_t* p) const { api->releasePlayer(p); }
+void QVlcPlayer::MediaDeleter::operator()(libvlc_media_t* p) const { api->releaseMedia(p); }
 
-QVlcPlayer::QVlcPlayer(std::unique_ptr<VlcApi> api, std::unique_ptr<VlcEngineConfig> config,
-                       QObject *parent)
+QVlcPlayer::QVlcPlayer(std::unique_ptr<VlcApi> api, std::unique_ptr<VlcEngineConfig> config, QObject* parent)
     : QObject(parent)
     , m_api(std::move(api))
     , m_config(std::move(config))
-    , m_pVlcInstance(nullptr, InstanceDeleter{m_api.get()})
-    , m_pLibvlcPlayer(nullptr, PlayerDeleter{m_api.get()})
-    , m_pMedia(nullptr, MediaDeleter{m_api.get()})
+    , m_pVlcInstance(nullptr, InstanceDeleter { m_api.get() })
+    , m_pLibvlcPlayer(nullptr, PlayerDeleter { m_api.get() })
+    , m_pMedia(nullptr, MediaDeleter { m_api.get() })
 {
     if (!initLibVlc())
         std::exit(-101);
@@ -57,7 +62,9 @@ QVlcPlayer::~QVlcPlayer()
         m_nPollTimerId = 0;
     }
     m_bStopping = true;
-    { QMutexLocker fence(&m_mutex); }
+    {
+        QMutexLocker fence(&m_mutex);
+    }
     releaseVlcPlayer();
     if (m_pVlcInstance)
         m_api->delVarCallbacks(m_pVlcInstance.get(), this);
@@ -70,7 +77,7 @@ QVlcPlayer::~QVlcPlayer()
 bool QVlcPlayer::initLibVlc()
 {
     m_api->setPluginPath(m_config->pluginDir());
-    libvlc_instance_t *instance = m_api->newInstance(VlcInstanceOptions::build(*m_config));
+    libvlc_instance_t* instance = m_api->newInstance(VlcInstanceOptions::build(*m_config));
     if (!instance) {
         qDebug("Could not init libVLC");
         return false;
@@ -78,20 +85,19 @@ bool QVlcPlayer::initLibVlc()
     m_pVlcInstance.reset(instance);
 
     const QString name = m_config->productNativeName();
-    m_api->setUserAgent(instance, name.toLatin1(),
-                        QStringLiteral("%1/%2").arg(name, m_config->productVersion()).toLatin1());
+    m_api->setUserAgent(
+        instance, name.toLatin1(), QStringLiteral("%1/%2").arg(name, m_config->productVersion()).toLatin1());
     qDebug().noquote() << "libVLC version: " + m_api->version();
     qDebug().noquote() << "libVLC compiler: " + m_api->compiler();
     qDebug().noquote() << "libVLC changeset: " + m_api->changeset();
 
-    m_api->addVarCallbacks(instance, &QVlcPlayer::popupMenuCallback, &QVlcPlayer::keyActionCallback,
-                           this);
+    m_api->addVarCallbacks(instance, &QVlcPlayer::popupMenuCallback, &QVlcPlayer::keyActionCallback, this);
     return true;
 }
 
 bool QVlcPlayer::initVlcPlayer()
 {
-    libvlc_media_player_t *player = m_api->newPlayer(m_pVlcInstance.get());
+    libvlc_media_player_t* player = m_api->newPlayer(m_pVlcInstance.get());
     if (!player)
         return false;
     m_pLibvlcPlayer.reset(player);
@@ -111,7 +117,7 @@ void QVlcPlayer::releaseVlcPlayer()
     m_pMedia.reset();
 }
 
-void QVlcPlayer::setVideoWidget(VlcVideoWidget *widget)
+void QVlcPlayer::setVideoWidget(VlcVideoWidget* widget)
 {
     if (m_pRenderHost == widget)
         return;
@@ -135,10 +141,7 @@ int QVlcPlayer::state() const
     return m_nState;
 }
 
-QImage QVlcPlayer::discCoverImage() const
-{
-    return m_imgDiscCover;
-}
+QImage QVlcPlayer::discCoverImage() const { return m_imgDiscCover; }
 
 QString QVlcPlayer::mediaLocation() const
 {
@@ -146,10 +149,7 @@ QString QVlcPlayer::mediaLocation() const
     return m_strMrl;
 }
 
-QString QVlcPlayer::mediaName() const
-{
-    return VlcMediaLocation::mediaName(mediaLocation());
-}
+QString QVlcPlayer::mediaName() const { return VlcMediaLocation::mediaName(mediaLocation()); }
 
 QSize QVlcPlayer::videoSize() const
 {
@@ -167,26 +167,17 @@ void QVlcPlayer::openFile(QString strFilePath)
 
 void QVlcPlayer::openDVD(QString strDVDRoot, bool bSimpleMode)
 {
-    openLocation(bSimpleMode ? QStringLiteral("dvdsimple:///%1") : QStringLiteral("dvd:///%1"),
-                 strDVDRoot, false);
+    openLocation(
+        bSimpleMode ? QStringLiteral("dvdsimple:///%1") : QStringLiteral("dvd:///%1"), strDVDRoot, false);
 }
 
-void QVlcPlayer::openBD(QString strBDRoot)
-{
-    openLocation(QStringLiteral("rvbd:///%1"), strBDRoot, true);
-}
+void QVlcPlayer::openBD(QString strBDRoot) { openLocation(QStringLiteral("rvbd:///%1"), strBDRoot, true); }
 
-void QVlcPlayer::openCD(QString strCDRoot)
-{
-    openLocation(QStringLiteral("cdda:///%1"), strCDRoot, false);
-}
+void QVlcPlayer::openCD(QString strCDRoot) { openLocation(QStringLiteral("cdda:///%1"), strCDRoot, false); }
 
-void QVlcPlayer::openVCD(QString strVCDRoot)
-{
-    openLocation(QStringLiteral("vcd:///%1"), strVCDRoot, false);
-}
+void QVlcPlayer::openVCD(QString strVCDRoot) { openLocation(QStringLiteral("vcd:///%1"), strVCDRoot, false); }
 
-void QVlcPlayer::openLocation(const QString &strPattern, const QString &strArg, bool bBluRay)
+void QVlcPlayer::openLocation(const QString& strPattern, const QString& strArg, bool bBluRay)
 {
     if (strArg.isEmpty())
         return;
@@ -199,13 +190,13 @@ void QVlcPlayer::openLocation(const QString &strPattern, const QString &strArg, 
     }
 }
 
-bool QVlcPlayer::openMedia(const QString &strMrl, bool bBluRay)
+bool QVlcPlayer::openMedia(const QString& strMrl, bool bBluRay)
 {
     if (strMrl.isEmpty() || !m_pLibvlcPlayer)
         return false;
     // The new media comes first: when libvlc cannot make it, the old one stays.
     MediaPtr media(m_api->newMedia(m_pVlcInstance.get(), VlcMediaLocation::encode(strMrl)),
-                   MediaDeleter{m_api.get()});
+        MediaDeleter { m_api.get() });
     if (!media)
         return false;
     if (bBluRay) {
@@ -217,7 +208,7 @@ bool QVlcPlayer::openMedia(const QString &strMrl, bool bBluRay)
     // Nothing the old input reports may land on the new media's state.
     fenceAndStopLibVlc();
 
-    MediaPtr oldMedia(nullptr, MediaDeleter{m_api.get()});
+    MediaPtr oldMedia(nullptr, MediaDeleter { m_api.get() });
     QList<TitleInfo*> oldTitles;
     {
         QMutexLocker lock(&m_mutex);
@@ -240,7 +231,7 @@ bool QVlcPlayer::openMedia(const QString &strMrl, bool bBluRay)
     freeTitleList(oldTitles);
     m_bBluRayMode = bBluRay;
 
-    libvlc_media_player_t *player = m_pLibvlcPlayer.get();
+    libvlc_media_player_t* player = m_pLibvlcPlayer.get();
     // Muted until the first picture: the poll then rewinds and restores sound.
     m_api->setMute(player, true);
     m_api->setMedia(player, m_pMedia.get());
@@ -254,7 +245,9 @@ void QVlcPlayer::fenceAndStopLibVlc()
 {
     m_bStopping = true;
     // Waits for an event reaction under way; later ones see the flag.
-    { QMutexLocker fence(&m_mutex); }
+    {
+        QMutexLocker fence(&m_mutex);
+    }
     m_api->stop(m_pLibvlcPlayer.get());
     m_bStopping = false;
 }
@@ -314,7 +307,7 @@ void QVlcPlayer::seek(float pos)
         target = 0;
     else if (length > 0 && ms >= double(length))
         target = length;
-    else if (ms >= 9.0e15)   // far beyond any medium, and still safe to convert
+    else if (ms >= 9.0e15) // far beyond any medium, and still safe to convert
         target = qint64(9.0e15);
     else
         target = qint64(ms);
@@ -338,7 +331,7 @@ void QVlcPlayer::setMute(bool bMute)
         m_api->setMute(m_pLibvlcPlayer.get(), bMute);
 }
 
-bool QVlcPlayer::getDeinterlace(bool &bEnabled, QString &strMode) const
+bool QVlcPlayer::getDeinterlace(bool& bEnabled, QString& strMode) const
 {
     if (!m_pLibvlcPlayer)
         return false;
@@ -346,11 +339,12 @@ bool QVlcPlayer::getDeinterlace(bool &bEnabled, QString &strMode) const
     bEnabled = m_api->readIntVar(m_pLibvlcPlayer.get(), "deinterlace", value) && value != 0;
     QByteArray mode;
     strMode = m_api->readStringVar(m_pLibvlcPlayer.get(), "deinterlace-mode", mode)
-                  ? QString::fromLatin1(mode) : QString();
+        ? QString::fromLatin1(mode)
+        : QString();
     return true;
 }
 
-void QVlcPlayer::setDeinterlace(bool bEnabled, const QString &strMode)
+void QVlcPlayer::setDeinterlace(bool bEnabled, const QString& strMode)
 {
     if (!m_pLibvlcPlayer)
         return;
@@ -358,7 +352,7 @@ void QVlcPlayer::setDeinterlace(bool bEnabled, const QString &strMode)
     m_api->setDeinterlace(m_pLibvlcPlayer.get(), bEnabled ? &mode : nullptr);
 }
 
-bool QVlcPlayer::getAudioChannel(int &channel) const
+bool QVlcPlayer::getAudioChannel(int& channel) const
 {
     if (!m_pLibvlcPlayer)
         return false;
@@ -372,7 +366,7 @@ void QVlcPlayer::setAudioChannel(int channel)
         m_api->setChannel(m_pLibvlcPlayer.get(), channel);
 }
 
-bool QVlcPlayer::getAudioOutputDeviceType(int &type) const
+bool QVlcPlayer::getAudioOutputDeviceType(int& type) const
 {
     if (!m_pLibvlcPlayer)
         return false;

@@ -30,7 +30,8 @@ class QVlcPlayer final : public QObject
     Q_DISABLE_COPY_MOVE(QVlcPlayer)
 
 public:
-    enum PlayState {
+    enum PlayState
+    {
         PlayState_Stopped = 0,
         PlayState_Opening = 1,
         PlayState_Playing = 2,
@@ -38,21 +39,22 @@ public:
     };
     Q_ENUM(PlayState)
 
-    enum TrackType {
+    enum TrackType
+    {
         TrackType_Video = 1,
         TrackType_Audio = 2,
         TrackType_Subtitle = 3
     };
     Q_ENUM(TrackType)
 
-    explicit QVlcPlayer(QObject *parent = nullptr);
+    explicit QVlcPlayer(QObject* parent = nullptr);
     // Drives the engine through another implementation of the libvlc calls
     // with fixed settings (tests script libvlc's behaviour this way).
-    QVlcPlayer(std::unique_ptr<VlcApi> api, std::unique_ptr<VlcEngineConfig> config,
-               QObject *parent = nullptr);
+    QVlcPlayer(
+        std::unique_ptr<VlcApi> api, std::unique_ptr<VlcEngineConfig> config, QObject* parent = nullptr);
     ~QVlcPlayer() override;
 
-    void setVideoWidget(VlcVideoWidget *widget);
+    void setVideoWidget(VlcVideoWidget* widget);
 
     int state() const;
     QImage discCoverImage() const;
@@ -62,25 +64,25 @@ public:
     bool setVolume(int volume);
     void setMute(bool bMute);
 
-    bool getDeinterlace(bool &bEnabled, QString &strMode) const;
-    void setDeinterlace(bool bEnabled, const QString &strMode);
+    bool getDeinterlace(bool& bEnabled, QString& strMode) const;
+    void setDeinterlace(bool bEnabled, const QString& strMode);
 
-    bool getAudioChannel(int &channel) const;
+    bool getAudioChannel(int& channel) const;
     void setAudioChannel(int channel);
-    bool getAudioOutputDeviceType(int &type) const;
+    bool getAudioOutputDeviceType(int& type) const;
     void setAudioOutputDeviceType(int type);
 
     // Tracks are named by their position in the engine's list of their kind;
     // position 0 is libvlc's "Disable" entry.
     int currentTrack(int type) const;
     bool setTrack(int type, int position);
-    void getTracks(int type, QList<TrackInfo*> &tracks) const;
-    static void freeTrackList(QList<TrackInfo*> &tracks);
+    void getTracks(int type, QList<TrackInfo*>& tracks) const;
+    static void freeTrackList(QList<TrackInfo*>& tracks);
 
     int currentTitle() const;
     bool setTitle(int title);
-    void getTitles(QList<TitleInfo*> &titles) const;
-    static void freeTitleList(QList<TitleInfo*> &titles);
+    void getTitles(QList<TitleInfo*>& titles) const;
+    static void freeTitleList(QList<TitleInfo*>& titles);
 
     int currentChapter() const;
     bool setChapter(int chapter);
@@ -119,12 +121,24 @@ protected Q_SLOTS:
     void onStateChanged(int state);
 
 protected:
-    void timerEvent(QTimerEvent *event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
-    struct InstanceDeleter { VlcApi *api = nullptr; void operator()(libvlc_instance_t *p) const; };
-    struct PlayerDeleter { VlcApi *api = nullptr; void operator()(libvlc_media_player_t *p) const; };
-    struct MediaDeleter { VlcApi *api = nullptr; void operator()(libvlc_media_t *p) const; };
+    struct InstanceDeleter
+    {
+        VlcApi* api = nullptr;
+        void operator()(libvlc_instance_t* p) const;
+    };
+    struct PlayerDeleter
+    {
+        VlcApi* api = nullptr;
+        void operator()(libvlc_media_player_t* p) const;
+    };
+    struct MediaDeleter
+    {
+        VlcApi* api = nullptr;
+        void operator()(libvlc_media_t* p) const;
+    };
     using InstancePtr = std::unique_ptr<libvlc_instance_t, InstanceDeleter>;
     using PlayerPtr = std::unique_ptr<libvlc_media_player_t, PlayerDeleter>;
     using MediaPtr = std::unique_ptr<libvlc_media_t, MediaDeleter>;
@@ -132,19 +146,19 @@ private:
     bool initLibVlc();
     bool initVlcPlayer();
     void releaseVlcPlayer();
-    bool openMedia(const QString &strMrl, bool bBluRay);
-    void openLocation(const QString &strPattern, const QString &strArg, bool bBluRay);
+    bool openMedia(const QString& strMrl, bool bBluRay);
+    void openLocation(const QString& strPattern, const QString& strArg, bool bBluRay);
     void fenceAndStopLibVlc();
     void attachRenderWindow();
     void pollTick();
 
-    static void vlcEventCallback(const libvlc_event_t *event, void *userData);
-    void handleEvent(const libvlc_event_t *event);
-    static int popupMenuCallback(void *userData, qint64 newValue);
-    static int keyActionCallback(void *userData, qint64 newValue);
+    static void vlcEventCallback(const libvlc_event_t* event, void* userData);
+    void handleEvent(const libvlc_event_t* event);
+    static int popupMenuCallback(void* userData, qint64 newValue);
+    static int keyActionCallback(void* userData, qint64 newValue);
 
     bool loadTracks();
-    bool loadTitles(bool &bDiscLocation);
+    bool loadTitles(bool& bDiscLocation);
     void clearTrackLists();
 
     // Emits on the GUI thread what a libvlc thread reported, unless a stop or
@@ -157,7 +171,7 @@ private:
     InstancePtr m_pVlcInstance;
     PlayerPtr m_pLibvlcPlayer;
     MediaPtr m_pMedia;
-    VlcVideoWidget *m_pRenderHost = nullptr;
+    VlcVideoWidget* m_pRenderHost = nullptr;
     int m_nState = PlayState_Stopped;
     int m_nPollTimerId = 0;
     QString m_strMrl;
@@ -165,14 +179,14 @@ private:
     qint64 m_nLength = 0;
     bool m_bTitlesLoaded = false;
     bool m_bTracksLoaded = false;
-    std::atomic<bool> m_bStopping{false};
+    std::atomic<bool> m_bStopping { false };
     bool m_bBluRayMode = false;
     QImage m_imgDiscCover;
     bool m_bStartPhase = false;
     bool m_bWantedMute = false;
     bool m_bHasVideo = false;
     bool m_bVideoSizePending = false;
-    QSize m_szLastVideo{-1, -1};
+    QSize m_szLastVideo { -1, -1 };
     bool m_bTitleEndReported = false;
     quint64 m_nGeneration = 0;
     QList<TrackInfo*> m_lstVideoTracks;

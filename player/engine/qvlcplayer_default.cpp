@@ -5,9 +5,8 @@
 #include "vlcapi.h"
 #include "vlcengineconfig.h"
 
-QVlcPlayer::QVlcPlayer(QObject *parent)
+QVlcPlayer::QVlcPlayer(QObject* parent)
     : QVlcPlayer(std::unique_ptr<VlcApi>(VlcApi::createLibVlc()),
-                 std::unique_ptr<VlcEngineConfig>(VlcEngineConfig::createApplicationConfig()), parent)
+        std::unique_ptr<VlcEngineConfig>(VlcEngineConfig::createApplicationConfig()), parent)
 {
 }
-

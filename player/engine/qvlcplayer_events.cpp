@@ -26,10 +26,10 @@ const qint64 kKeyLeaveFullscreen = 94;
 
 } // namespace
 
-void QVlcPlayer::vlcEventCallback(const libvlc_event_t *event, void *userData)
+void QVlcPlayer::vlcEventCallback(const libvlc_event_t* event, void* userData)
 {
     if (event && userData)
-        static_cast<QVlcPlayer *>(userData)->handleEvent(event);
+        static_cast<QVlcPlayer*>(userData)->handleEvent(event);
 }
 
 void QVlcPlayer::deliver(quint64 generation, std::function<void()> emitter)
@@ -49,7 +49,7 @@ void QVlcPlayer::deliver(quint64 generation, std::function<void()> emitter)
 
 // Runs on libvlc's event thread. The whole reaction happens under the lock;
 // the signals go out afterwards, queued onto the GUI thread.
-void QVlcPlayer::handleEvent(const libvlc_event_t *event)
+void QVlcPlayer::handleEvent(const libvlc_event_t* event)
 {
     std::vector<std::function<void()>> signalsOut;
     QMutexLocker lock(&m_mutex);
@@ -86,7 +86,7 @@ void QVlcPlayer::handleEvent(const libvlc_event_t *event)
         if (m_bHasVideo && m_bVideoSizePending) {
             const QSize size = videoSize();
             if (size.width() < 1 || size.height() < 1)
-                break;   // asked again at the next time report
+                break; // asked again at the next time report
             if (size != m_szLastVideo) {
                 m_szLastVideo = size;
                 signalsOut.push_back([this, size] { emit videoSizeChanged(size); });
@@ -121,33 +121,33 @@ void QVlcPlayer::handleEvent(const libvlc_event_t *event)
             signalsOut.push_back([this] { emit voutEstablished(); });
         break;
     default:
-        break;   // Stopped and EndReached: the poll sees the end
+        break; // Stopped and EndReached: the poll sees the end
     }
     lock.unlock();
 
-    for (auto &emitter : signalsOut)
+    for (auto& emitter : signalsOut)
         deliver(generation, std::move(emitter));
 }
 
-int QVlcPlayer::popupMenuCallback(void *userData, qint64 newValue)
+int QVlcPlayer::popupMenuCallback(void* userData, qint64 newValue)
 {
-    auto *engine = static_cast<QVlcPlayer *>(userData);
+    auto* engine = static_cast<QVlcPlayer*>(userData);
     if (!engine || engine->m_bStopping)
         return 0;
     const bool show = newValue != 0;
-    QMetaObject::invokeMethod(engine, [engine, show] { emit engine->popupContextMenu(show); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        engine, [engine, show] { emit engine->popupContextMenu(show); }, Qt::QueuedConnection);
     return 0;
 }
 
-int QVlcPlayer::keyActionCallback(void *userData, qint64 newValue)
+int QVlcPlayer::keyActionCallback(void* userData, qint64 newValue)
 {
-    auto *engine = static_cast<QVlcPlayer *>(userData);
+    auto* engine = static_cast<QVlcPlayer*>(userData);
     if (!engine || engine->m_bStopping)
         return 0;
     if (newValue == kKeyToggleFullscreen || newValue == kKeyToggleFullscreenAlt) {
-        QMetaObject::invokeMethod(engine, [engine] { emit engine->toggleFullscreen(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            engine, [engine] { emit engine->toggleFullscreen(); }, Qt::QueuedConnection);
     } else if (newValue == kKeyLeaveFullscreen) {
         // Leaving is a toggle only while the video is full screen; elsewhere
         // the same key (Esc) must not enter full screen.
@@ -173,7 +173,7 @@ void QVlcPlayer::onStateChanged(int state)
     }
 }
 
-void QVlcPlayer::timerEvent(QTimerEvent *event)
+void QVlcPlayer::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == m_nPollTimerId && m_nPollTimerId != 0)
         pollTick();
@@ -184,7 +184,7 @@ void QVlcPlayer::pollTick()
 {
     if (!m_pLibvlcPlayer || m_bStopping)
         return;
-    libvlc_media_player_t *player = m_pLibvlcPlayer.get();
+    libvlc_media_player_t* player = m_pLibvlcPlayer.get();
     const qint64 t = m_api->time(player);
     const int vlcState = m_api->playerState(player);
 

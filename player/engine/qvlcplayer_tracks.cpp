@@ -27,16 +27,16 @@ void QVlcPlayer::clearTrackLists()
 // Called by the event handler with the lock held and the three lists empty.
 bool QVlcPlayer::loadTracks()
 {
-    libvlc_media_player_t *player = m_pLibvlcPlayer.get();
+    libvlc_media_player_t* player = m_pLibvlcPlayer.get();
     const int videoCount = m_api->videoTrackCount(player);
     // libvlc counts its "Disable" entry, so a real video track makes it 2.
     m_bHasVideo = videoCount > 1;
     m_bVideoSizePending = m_bHasVideo;
     m_szLastVideo = QSize(0, 0);
 
-    const auto fill = [&](VlcApi::TrackKind kind, QList<TrackInfo*> &list) {
-        for (const VlcApi::TrackDescription &d : m_api->tracks(player, kind))
-            list.append(new TrackInfo{d.id, d.name});
+    const auto fill = [&](VlcApi::TrackKind kind, QList<TrackInfo*>& list) {
+        for (const VlcApi::TrackDescription& d : m_api->tracks(player, kind))
+            list.append(new TrackInfo { d.id, d.name });
     };
     fill(VlcApi::Video, m_lstVideoTracks);
     fill(VlcApi::Audio, m_lstAudioTracks);
@@ -45,16 +45,16 @@ bool QVlcPlayer::loadTracks()
 }
 
 // Called by the event handler with the lock held, once per media.
-bool QVlcPlayer::loadTitles(bool &bDiscLocation)
+bool QVlcPlayer::loadTitles(bool& bDiscLocation)
 {
     bDiscLocation = false;
     if (!VlcMediaLocation::isDiscLocation(m_strMrl))
-        return true;   // files and audio CDs have no titles
-    libvlc_media_player_t *player = m_pLibvlcPlayer.get();
+        return true; // files and audio CDs have no titles
+    libvlc_media_player_t* player = m_pLibvlcPlayer.get();
     const QList<VlcApi::TitleDescription> titles = m_api->titles(player);
     for (int t = 0; t < titles.size(); ++t) {
-        const VlcApi::TitleDescription &desc = titles.at(t);
-        auto *title = new TitleInfo;
+        const VlcApi::TitleDescription& desc = titles.at(t);
+        auto* title = new TitleInfo;
         title->id = t;
         title->isMenu = desc.isMenu;
         title->length = desc.durationMs;
@@ -62,12 +62,11 @@ bool QVlcPlayer::loadTitles(bool &bDiscLocation)
                                          : VlcTitleNames::afterFirstBlank(desc.name);
         const QList<VlcApi::ChapterDescription> chapters = m_api->chapters(player, t);
         for (int k = 0; k < chapters.size(); ++k) {
-            auto *chapter = new ChapterInfo;
+            auto* chapter = new ChapterInfo;
             chapter->id = k;
             chapter->startTime = chapters.at(k).offsetMs;
-            chapter->name = chapter->startTime != -1
-                                ? VlcTitleNames::timeName(k + 1, chapter->startTime)
-                                : chapters.at(k).name;
+            chapter->name = chapter->startTime != -1 ? VlcTitleNames::timeName(k + 1, chapter->startTime)
+                                                     : chapters.at(k).name;
             title->chapters.append(chapter);
         }
         m_lstTitles.append(title);
@@ -76,30 +75,33 @@ bool QVlcPlayer::loadTitles(bool &bDiscLocation)
     return true;
 }
 
-static const QList<TrackInfo*> *trackListFor(int type, const QList<TrackInfo*> &video,
-                                             const QList<TrackInfo*> &audio,
-                                             const QList<TrackInfo*> &subtitle)
+static const QList<TrackInfo*>* trackListFor(int type, const QList<TrackInfo*>& video,
+    const QList<TrackInfo*>& audio, const QList<TrackInfo*>& subtitle)
 {
     switch (type) {
-    case QVlcPlayer::TrackType_Video: return &video;
-    case QVlcPlayer::TrackType_Audio: return &audio;
-    case QVlcPlayer::TrackType_Subtitle: return &subtitle;
-    default: return nullptr;
+    case QVlcPlayer::TrackType_Video:
+        return &video;
+    case QVlcPlayer::TrackType_Audio:
+        return &audio;
+    case QVlcPlayer::TrackType_Subtitle:
+        return &subtitle;
+    default:
+        return nullptr;
     }
 }
 
-void QVlcPlayer::getTracks(int type, QList<TrackInfo*> &tracks) const
+void QVlcPlayer::getTracks(int type, QList<TrackInfo*>& tracks) const
 {
     QMutexLocker lock(&m_mutex);
-    const QList<TrackInfo*> *list = trackListFor(type, m_lstVideoTracks, m_lstAudioTracks,
-                                                 m_lstSubtitleTracks);
+    const QList<TrackInfo*>* list
+        = trackListFor(type, m_lstVideoTracks, m_lstAudioTracks, m_lstSubtitleTracks);
     if (!list)
         return;
     for (int i = 0; i < list->size(); ++i)
-        tracks.append(new TrackInfo{i, list->at(i)->name});
+        tracks.append(new TrackInfo { i, list->at(i)->name });
 }
 
-void QVlcPlayer::freeTrackList(QList<TrackInfo*> &tracks)
+void QVlcPlayer::freeTrackList(QList<TrackInfo*>& tracks)
 {
     qDeleteAll(tracks);
     tracks.clear();
@@ -111,8 +113,8 @@ int QVlcPlayer::currentTrack(int type) const
         return -1;
     const int id = m_api->currentTrack(m_pLibvlcPlayer.get(), VlcApi::TrackKind(type));
     QMutexLocker lock(&m_mutex);
-    const QList<TrackInfo*> *list = trackListFor(type, m_lstVideoTracks, m_lstAudioTracks,
-                                                 m_lstSubtitleTracks);
+    const QList<TrackInfo*>* list
+        = trackListFor(type, m_lstVideoTracks, m_lstAudioTracks, m_lstSubtitleTracks);
     for (int i = 0; i < list->size(); ++i) {
         if (list->at(i)->id == id)
             return i;
@@ -127,8 +129,8 @@ bool QVlcPlayer::setTrack(int type, int position)
     int id = 0;
     {
         QMutexLocker lock(&m_mutex);
-        const QList<TrackInfo*> *list = trackListFor(type, m_lstVideoTracks, m_lstAudioTracks,
-                                                     m_lstSubtitleTracks);
+        const QList<TrackInfo*>* list
+            = trackListFor(type, m_lstVideoTracks, m_lstAudioTracks, m_lstSubtitleTracks);
         if (position < 0 || position >= list->size())
             return false;
         id = list->at(position)->id;
@@ -165,24 +167,24 @@ bool QVlcPlayer::setTitle(int title)
     return true;
 }
 
-void QVlcPlayer::getTitles(QList<TitleInfo*> &titles) const
+void QVlcPlayer::getTitles(QList<TitleInfo*>& titles) const
 {
     QMutexLocker lock(&m_mutex);
-    for (const TitleInfo *title : m_lstTitles) {
-        auto *copy = new TitleInfo;
+    for (const TitleInfo* title : m_lstTitles) {
+        auto* copy = new TitleInfo;
         copy->id = title->id;
         copy->isMenu = title->isMenu;
         copy->name = title->name;
         copy->length = 0;
-        for (const ChapterInfo *chapter : title->chapters)
-            copy->chapters.append(new ChapterInfo{chapter->id, chapter->name, 0});
+        for (const ChapterInfo* chapter : title->chapters)
+            copy->chapters.append(new ChapterInfo { chapter->id, chapter->name, 0 });
         titles.append(copy);
     }
 }
 
-void QVlcPlayer::freeTitleList(QList<TitleInfo*> &titles)
+void QVlcPlayer::freeTitleList(QList<TitleInfo*>& titles)
 {
-    for (TitleInfo *title : titles)
+    for (TitleInfo* title : titles)
         qDeleteAll(title->chapters);
     qDeleteAll(titles);
     titles.clear();
@@ -199,7 +201,7 @@ int QVlcPlayer::currentChapter() const
         QMutexLocker lock(&m_mutex);
         if (n < 0 || n >= m_lstTitles.size())
             return -1;
-        for (const ChapterInfo *chapter : m_lstTitles.at(n)->chapters)
+        for (const ChapterInfo* chapter : m_lstTitles.at(n)->chapters)
             starts.append(chapter->startTime);
     }
     return VlcTitleNames::chapterAt(starts, t);
@@ -215,7 +217,7 @@ bool QVlcPlayer::setChapter(int chapter)
         QMutexLocker lock(&m_mutex);
         if (n < 0 || n >= m_lstTitles.size())
             return false;
-        const QList<ChapterInfo*> &chapters = m_lstTitles.at(n)->chapters;
+        const QList<ChapterInfo*>& chapters = m_lstTitles.at(n)->chapters;
         if (chapter < 0 || chapter >= chapters.size())
             return false;
         start = chapters.at(chapter)->startTime;

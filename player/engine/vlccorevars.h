@@ -16,26 +16,25 @@ struct libvlc_media_player_t;
 class VlcCoreVars final
 {
 public:
-    using VarCallback = int (*)(void *userData, qint64 newValue);
+    using VarCallback = int (*)(void* userData, qint64 newValue);
 
     VlcCoreVars() = default;
     ~VlcCoreVars();
     Q_DISABLE_COPY_MOVE(VlcCoreVars)
 
-    void add(libvlc_instance_t *instance, VarCallback popupMenu, VarCallback keyAction,
-             void *userData);
+    void add(libvlc_instance_t* instance, VarCallback popupMenu, VarCallback keyAction, void* userData);
     // Returns once no callback of that registration runs any more.
-    void remove(libvlc_instance_t *instance, void *userData);
+    void remove(libvlc_instance_t* instance, void* userData);
 
-    static bool readInt(libvlc_media_player_t *player, const char *name, qint64 &value);
-    static bool readString(libvlc_media_player_t *player, const char *name, QByteArray &value);
+    static bool readInt(libvlc_media_player_t* player, const char* name, qint64& value);
+    static bool readString(libvlc_media_player_t* player, const char* name, QByteArray& value);
 
     struct Hook
     {
-        libvlc_instance_t *instance = nullptr;
+        libvlc_instance_t* instance = nullptr;
         VarCallback popupMenu = nullptr;
         VarCallback keyAction = nullptr;
-        void *userData = nullptr;
+        void* userData = nullptr;
     };
 
 private:

@@ -47,17 +47,12 @@ public:
     }
 
 private:
-    static int intParam(const char *key, int defaultValue)
+    static int intParam(const char* key, int defaultValue)
     {
-        return UxSettings::instance()
-            ->applicationParam(QLatin1String(key), defaultValue)
-            .toInt();
+        return UxSettings::instance()->applicationParam(QLatin1String(key), defaultValue).toInt();
     }
 };
 
 } // namespace
 
-VlcEngineConfig *VlcEngineConfig::createApplicationConfig()
-{
-    return new ApplicationConfig;
-}
+VlcEngineConfig* VlcEngineConfig::createApplicationConfig() { return new ApplicationConfig; }

@@ -6,15 +6,13 @@
 
 namespace VlcInstanceOptions {
 
-QList<QByteArray> build(const VlcEngineConfig &config)
+QList<QByteArray> build(const VlcEngineConfig& config)
 {
     QList<QByteArray> args;
     args << QByteArrayLiteral("--ignore-config")
          << QByteArrayLiteral("--language=") + config.language().toLatin1()
-         << QByteArrayLiteral("--no-media-library")
-         << QByteArrayLiteral("--no-stats")
-         << QByteArrayLiteral("--video-title-timeout=1")
-         << QByteArrayLiteral("--no-osd")
+         << QByteArrayLiteral("--no-media-library") << QByteArrayLiteral("--no-stats")
+         << QByteArrayLiteral("--video-title-timeout=1") << QByteArrayLiteral("--no-osd")
          << QByteArrayLiteral("--no-snapshot-preview");
     if (config.outputLog() != 0) {
         args << QByteArrayLiteral("--verbose=2") << QByteArrayLiteral("--verbose-objects")

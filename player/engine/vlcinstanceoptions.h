@@ -8,6 +8,6 @@ class VlcEngineConfig;
 // The argument list the engine starts libvlc with.
 namespace VlcInstanceOptions {
 
-QList<QByteArray> build(const VlcEngineConfig &config);
+QList<QByteArray> build(const VlcEngineConfig& config);
 
 } // namespace VlcInstanceOptions

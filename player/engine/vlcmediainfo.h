@@ -10,22 +10,22 @@
 
 struct TrackInfo
 {
-    int id = 0;     // libvlc's track id in the engine's lists, the position in copies
+    int id = 0; // libvlc's track id in the engine's lists, the position in copies
     QString name;
 };
 
 struct ChapterInfo
 {
-    int id = 0;              // chapter number within its title
+    int id = 0; // chapter number within its title
     QString name;
-    qint64 startTime = -1;   // milliseconds; -1 when libvlc gives no start
+    qint64 startTime = -1; // milliseconds; -1 when libvlc gives no start
 };
 
 struct TitleInfo
 {
-    int id = 0;              // libvlc's title number
+    int id = 0; // libvlc's title number
     bool isMenu = false;
     QString name;
-    qint64 length = 0;       // milliseconds
-    QList<ChapterInfo*> chapters;   // owned
+    qint64 length = 0; // milliseconds
+    QList<ChapterInfo*> chapters; // owned
 };

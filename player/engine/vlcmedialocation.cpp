@@ -9,32 +9,32 @@ namespace VlcMediaLocation {
 
 namespace {
 
-const char *const kDiscSchemes[] = {"dvd://", "dvdsimple://", "bluray://", "rvbd://", "vcd://"};
+    const char* const kDiscSchemes[] = { "dvd://", "dvdsimple://", "bluray://", "rvbd://", "vcd://" };
 
-bool hasDiscScheme(const QString &strMrl)
-{
-    for (const char *scheme : kDiscSchemes) {
-        if (strMrl.startsWith(QLatin1String(scheme)))
-            return true;
+    bool hasDiscScheme(const QString& strMrl)
+    {
+        for (const char* scheme : kDiscSchemes) {
+            if (strMrl.startsWith(QLatin1String(scheme)))
+                return true;
+        }
+        return false;
     }
-    return false;
-}
 
 } // namespace
 
-QString build(const QString &strPattern, const QString &strArg)
+QString build(const QString& strPattern, const QString& strArg)
 {
     QString mrl = strPattern.arg(strArg);
     mrl.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return mrl;
 }
 
-QByteArray encode(const QString &strMrl)
+QByteArray encode(const QString& strMrl)
 {
     return QUrl::toPercentEncoding(strMrl, QByteArrayLiteral("/\\:"));
 }
 
-QString mediaName(const QString &strMrl)
+QString mediaName(const QString& strMrl)
 {
     if (strMrl.isEmpty())
         return QString();
@@ -51,23 +51,19 @@ QString mediaName(const QString &strMrl)
     return QString();
 }
 
-bool isDiscLocation(const QString &strMrl)
-{
-    return hasDiscScheme(strMrl);
-}
+bool isDiscLocation(const QString& strMrl) { return hasDiscScheme(strMrl); }
 
-QString coverFolder(const QString &strRoot)
+QString coverFolder(const QString& strRoot)
 {
     if (strRoot.endsWith(QLatin1Char('/')))
         return strRoot + QLatin1String("BDMV/META/DL/");
     return strRoot + QLatin1String("/BDMV/META/DL/");
 }
 
-QString coverFile(const QString &strRoot)
+QString coverFile(const QString& strRoot)
 {
     const QDir dir(coverFolder(strRoot));
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.jpg")}, QDir::Files,
-                                                  QDir::Size);
+    const QFileInfoList files = dir.entryInfoList({ QStringLiteral("*.jpg") }, QDir::Files, QDir::Size);
     return files.isEmpty() ? QString() : files.first().absoluteFilePath();
 }
 

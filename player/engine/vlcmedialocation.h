@@ -7,23 +7,23 @@
 namespace VlcMediaLocation {
 
 // The pattern's %1 filled with the argument, every "\" turned into "/".
-QString build(const QString &strPattern, const QString &strArg);
+QString build(const QString& strPattern, const QString& strArg);
 
 // The form handed to libvlc: UTF-8, percent-encoded except letters, digits,
 // "-._~" and the separators "/", "\" and ":".
-QByteArray encode(const QString &strMrl);
+QByteArray encode(const QString& strMrl);
 
 // The display name of a location: the file name for "file://", the disc
 // folder for disc schemes, "" for anything else.
-QString mediaName(const QString &strMrl);
+QString mediaName(const QString& strMrl);
 
 // Disc locations carry titles; files and audio CDs do not.
-bool isDiscLocation(const QString &strMrl);
+bool isDiscLocation(const QString& strMrl);
 
 // The folder of a Blu-ray root's cover pictures, with a trailing "/".
-QString coverFolder(const QString &strRoot);
+QString coverFolder(const QString& strRoot);
 
 // The largest "*.jpg" (any case) in the cover folder; "" when there is none.
-QString coverFile(const QString &strRoot);
+QString coverFile(const QString& strRoot);
 
 } // namespace VlcMediaLocation

@@ -10,13 +10,13 @@ QString timeName(int number, qint64 ms)
         .arg(twoDigits(ms / 3600000), twoDigits((ms % 3600000) / 60000), twoDigits((ms % 60000) / 1000));
 }
 
-QString afterFirstBlank(const QString &strName)
+QString afterFirstBlank(const QString& strName)
 {
     const int blank = strName.indexOf(QLatin1Char(' '));
     return blank < 0 ? strName : strName.mid(blank + 1);
 }
 
-int chapterAt(const QList<qint64> &starts, qint64 t)
+int chapterAt(const QList<qint64>& starts, qint64 t)
 {
     if (t == 0)
         return 0;

@@ -12,10 +12,10 @@ namespace VlcTitleNames {
 QString timeName(int number, qint64 ms);
 
 // A title without a length is named by its description after the first blank.
-QString afterFirstBlank(const QString &strName);
+QString afterFirstBlank(const QString& strName);
 
 // The chapter holding time t (ms) among chapters with these starts (-1 for
 // none): 0 at time 0, else the last chapter starting at or before t.
-int chapterAt(const QList<qint64> &starts, qint64 t);
+int chapterAt(const QList<qint64>& starts, qint64 t);
 
 } // namespace VlcTitleNames

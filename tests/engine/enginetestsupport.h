@@ -13,13 +13,13 @@
 // Shared by the tests that play generated media through real libvlc.
 namespace EngineTest {
 
-inline QString fixture(const QString &relative)
+inline QString fixture(const QString& relative)
 {
     return QString::fromLocal8Bit(qgetenv("VT_BINARY_DIR")) + QStringLiteral("/fixtures/") + relative;
 }
 
 // Real libvlc with our plug-in folder; headless tests add dummy outputs.
-inline std::unique_ptr<QVlcPlayer> makePlayer(const QString &tempDir, bool dummyOutputs = true)
+inline std::unique_ptr<QVlcPlayer> makePlayer(const QString& tempDir, bool dummyOutputs = true)
 {
     auto config = std::make_unique<FakeEngineConfig>();
     config->languageCode = QStringLiteral("en");
@@ -28,15 +28,15 @@ inline std::unique_ptr<QVlcPlayer> makePlayer(const QString &tempDir, bool dummy
     QList<QByteArray> extra;
     if (dummyOutputs)
         extra << QByteArrayLiteral("--vout=dummy") << QByteArrayLiteral("--aout=dummy");
-    return std::make_unique<QVlcPlayer>(std::unique_ptr<VlcApi>(VlcApi::createLibVlc(extra)),
-                                        std::move(config));
+    return std::make_unique<QVlcPlayer>(
+        std::unique_ptr<VlcApi>(VlcApi::createLibVlc(extra)), std::move(config));
 }
 
 // Every state the engine reported, in order.
 class StateLog : public QObject
 {
 public:
-    explicit StateLog(QVlcPlayer *player)
+    explicit StateLog(QVlcPlayer* player)
     {
         connect(player, &QVlcPlayer::stateChanged, this, [this](int s) { states << s; });
     }

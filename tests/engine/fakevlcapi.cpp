@@ -15,22 +15,22 @@ FakeVlcApi::~FakeVlcApi()
     lastSummary.attachedEvents = attachedEvents();
     lastSummary.varCallbacksAttached = varCallbacksAttached();
     lastSummary.calls = calls();
-    for (char *handle : m_handles)
+    for (char* handle : m_handles)
         delete handle;
 }
 
-template<typename T> T *FakeVlcApi::newHandle()
+template <typename T> T* FakeVlcApi::newHandle()
 {
     QMutexLocker lock(&m_lock);
-    char *tag = new char(0);
+    char* tag = new char(0);
     m_handles.insert(tag);
-    return reinterpret_cast<T *>(tag);
+    return reinterpret_cast<T*>(tag);
 }
 
-void FakeVlcApi::release(void *handle)
+void FakeVlcApi::release(void* handle)
 {
     QMutexLocker lock(&m_lock);
-    auto it = m_handles.find(static_cast<char *>(handle));
+    auto it = m_handles.find(static_cast<char*>(handle));
     if (it == m_handles.end()) {
         ++m_badReleases;
         return;
@@ -45,7 +45,7 @@ int FakeVlcApi::liveHandles() const
     return int(m_handles.size());
 }
 
-void FakeVlcApi::log(const QString &entry)
+void FakeVlcApi::log(const QString& entry)
 {
     QMutexLocker lock(&m_lock);
     m_calls << entry;
@@ -105,14 +105,14 @@ void FakeVlcApi::setVideoSize(QSize size)
     m_videoSize = size;
 }
 
-void FakeVlcApi::setTracks(TrackKind kind, const QList<TrackDescription> &tracks)
+void FakeVlcApi::setTracks(TrackKind kind, const QList<TrackDescription>& tracks)
 {
     QMutexLocker lock(&m_lock);
     m_tracks[kind] = tracks;
 }
 
-void FakeVlcApi::setTitles(const QList<TitleDescription> &titles,
-                           const QList<QList<ChapterDescription>> &chapters)
+void FakeVlcApi::setTitles(
+    const QList<TitleDescription>& titles, const QList<QList<ChapterDescription>>& chapters)
 {
     QMutexLocker lock(&m_lock);
     m_titles = titles;
@@ -122,7 +122,7 @@ void FakeVlcApi::setTitles(const QList<TitleDescription> &titles,
 void FakeVlcApi::sendEvent(int type, qint64 value)
 {
     EventCallback cb = nullptr;
-    void *user = nullptr;
+    void* user = nullptr;
     {
         QMutexLocker lock(&m_lock);
         auto it = m_events.find(type);
@@ -131,13 +131,20 @@ void FakeVlcApi::sendEvent(int type, qint64 value)
         cb = it->second.first;
         user = it->second.second;
     }
-    libvlc_event_t event{};
+    libvlc_event_t event {};
     event.type = type;
     switch (type) {
-    case libvlc_MediaPlayerTimeChanged: event.u.media_player_time_changed.new_time = value; break;
-    case libvlc_MediaPlayerLengthChanged: event.u.media_player_length_changed.new_length = value; break;
-    case libvlc_MediaPlayerVout: event.u.media_player_vout.new_count = int(value); break;
-    default: break;
+    case libvlc_MediaPlayerTimeChanged:
+        event.u.media_player_time_changed.new_time = value;
+        break;
+    case libvlc_MediaPlayerLengthChanged:
+        event.u.media_player_length_changed.new_length = value;
+        break;
+    case libvlc_MediaPlayerVout:
+        event.u.media_player_vout.new_count = int(value);
+        break;
+    default:
+        break;
     }
     cb(&event, user);
 }
@@ -145,7 +152,7 @@ void FakeVlcApi::sendEvent(int type, qint64 value)
 void FakeVlcApi::sendPopupMenu(bool show)
 {
     VarCallback cb = nullptr;
-    void *user = nullptr;
+    void* user = nullptr;
     {
         QMutexLocker lock(&m_lock);
         cb = m_popup;
@@ -158,7 +165,7 @@ void FakeVlcApi::sendPopupMenu(bool show)
 void FakeVlcApi::sendKeyAction(qint64 action)
 {
     VarCallback cb = nullptr;
-    void *user = nullptr;
+    void* user = nullptr;
     {
         QMutexLocker lock(&m_lock);
         cb = m_key;
@@ -168,13 +175,13 @@ void FakeVlcApi::sendKeyAction(qint64 action)
         cb(user, action);
 }
 
-void FakeVlcApi::setPluginPath(const QString &strPath)
+void FakeVlcApi::setPluginPath(const QString& strPath)
 {
     QMutexLocker lock(&m_lock);
     m_pluginPath = strPath;
 }
 
-libvlc_instance_t *FakeVlcApi::newInstance(const QList<QByteArray> &args)
+libvlc_instance_t* FakeVlcApi::newInstance(const QList<QByteArray>& args)
 {
     {
         QMutexLocker lock(&m_lock);
@@ -183,19 +190,19 @@ libvlc_instance_t *FakeVlcApi::newInstance(const QList<QByteArray> &args)
     return failInstance ? nullptr : newHandle<libvlc_instance_t>();
 }
 
-void FakeVlcApi::releaseInstance(libvlc_instance_t *instance)
+void FakeVlcApi::releaseInstance(libvlc_instance_t* instance)
 {
     log(QStringLiteral("releaseInstance"));
     release(instance);
 }
 
-void FakeVlcApi::setUserAgent(libvlc_instance_t *, const QByteArray &name, const QByteArray &http)
+void FakeVlcApi::setUserAgent(libvlc_instance_t*, const QByteArray& name, const QByteArray& http)
 {
     log(QStringLiteral("userAgent %1 %2").arg(QString::fromLatin1(name), QString::fromLatin1(http)));
 }
 
-void FakeVlcApi::addVarCallbacks(libvlc_instance_t *, VarCallback popupMenu, VarCallback keyAction,
-                                 void *userData)
+void FakeVlcApi::addVarCallbacks(
+    libvlc_instance_t*, VarCallback popupMenu, VarCallback keyAction, void* userData)
 {
     QMutexLocker lock(&m_lock);
     m_popup = popupMenu;
@@ -203,7 +210,7 @@ void FakeVlcApi::addVarCallbacks(libvlc_instance_t *, VarCallback popupMenu, Var
     m_varUser = userData;
 }
 
-void FakeVlcApi::delVarCallbacks(libvlc_instance_t *, void *)
+void FakeVlcApi::delVarCallbacks(libvlc_instance_t*, void*)
 {
     QMutexLocker lock(&m_lock);
     m_popup = nullptr;
@@ -211,114 +218,102 @@ void FakeVlcApi::delVarCallbacks(libvlc_instance_t *, void *)
     m_varUser = nullptr;
 }
 
-libvlc_media_t *FakeVlcApi::newMedia(libvlc_instance_t *, const QByteArray &location)
+libvlc_media_t* FakeVlcApi::newMedia(libvlc_instance_t*, const QByteArray& location)
 {
     log(QStringLiteral("newMedia ") + QString::fromLatin1(location));
     return failMedia ? nullptr : newHandle<libvlc_media_t>();
 }
 
-void FakeVlcApi::releaseMedia(libvlc_media_t *media)
-{
-    release(media);
-}
+void FakeVlcApi::releaseMedia(libvlc_media_t* media) { release(media); }
 
-void FakeVlcApi::addMediaOption(libvlc_media_t *, const QByteArray &option)
+void FakeVlcApi::addMediaOption(libvlc_media_t*, const QByteArray& option)
 {
     log(QStringLiteral("option ") + QString::fromLatin1(option));
 }
 
-libvlc_media_player_t *FakeVlcApi::newPlayer(libvlc_instance_t *)
+libvlc_media_player_t* FakeVlcApi::newPlayer(libvlc_instance_t*)
 {
     return failPlayer ? nullptr : newHandle<libvlc_media_player_t>();
 }
 
-void FakeVlcApi::releasePlayer(libvlc_media_player_t *player)
+void FakeVlcApi::releasePlayer(libvlc_media_player_t* player)
 {
     log(QStringLiteral("releasePlayer"));
     release(player);
 }
 
-bool FakeVlcApi::attachEvent(libvlc_media_player_t *, int type, EventCallback cb, void *userData)
+bool FakeVlcApi::attachEvent(libvlc_media_player_t*, int type, EventCallback cb, void* userData)
 {
     QMutexLocker lock(&m_lock);
-    m_events[type] = {cb, userData};
+    m_events[type] = { cb, userData };
     return true;
 }
 
-void FakeVlcApi::detachEvent(libvlc_media_player_t *, int type, EventCallback, void *)
+void FakeVlcApi::detachEvent(libvlc_media_player_t*, int type, EventCallback, void*)
 {
     QMutexLocker lock(&m_lock);
     m_events.erase(type);
 }
 
-void FakeVlcApi::setMedia(libvlc_media_player_t *, libvlc_media_t *)
-{
-    log(QStringLiteral("setMedia"));
-}
+void FakeVlcApi::setMedia(libvlc_media_player_t*, libvlc_media_t*) { log(QStringLiteral("setMedia")); }
 
-void FakeVlcApi::setXWindow(libvlc_media_player_t *, quint32 window)
+void FakeVlcApi::setXWindow(libvlc_media_player_t*, quint32 window)
 {
     log(QStringLiteral("xwindow %1").arg(window));
 }
 
-int FakeVlcApi::play(libvlc_media_player_t *)
+int FakeVlcApi::play(libvlc_media_player_t*)
 {
     log(QStringLiteral("play"));
     return 0;
 }
 
-void FakeVlcApi::pause(libvlc_media_player_t *)
-{
-    log(QStringLiteral("pause"));
-}
+void FakeVlcApi::pause(libvlc_media_player_t*) { log(QStringLiteral("pause")); }
 
-void FakeVlcApi::setPause(libvlc_media_player_t *, bool bPause)
+void FakeVlcApi::setPause(libvlc_media_player_t*, bool bPause)
 {
     log(QStringLiteral("setPause %1").arg(int(bPause)));
 }
 
-void FakeVlcApi::stop(libvlc_media_player_t *)
+void FakeVlcApi::stop(libvlc_media_player_t*)
 {
     log(QStringLiteral("stop"));
     if (duringStop)
         duringStop();
 }
 
-qint64 FakeVlcApi::time(libvlc_media_player_t *)
+qint64 FakeVlcApi::time(libvlc_media_player_t*)
 {
     ++m_polls;
     return currentTime;
 }
 
-void FakeVlcApi::setTime(libvlc_media_player_t *, qint64 ms)
+void FakeVlcApi::setTime(libvlc_media_player_t*, qint64 ms)
 {
     log(QStringLiteral("setTime %1").arg(ms));
     if (seekMovesClock)
         currentTime = ms;
 }
 
-int FakeVlcApi::playerState(libvlc_media_player_t *)
-{
-    return state;
-}
+int FakeVlcApi::playerState(libvlc_media_player_t*) { return state; }
 
-void FakeVlcApi::setMute(libvlc_media_player_t *, bool bMute)
+void FakeVlcApi::setMute(libvlc_media_player_t*, bool bMute)
 {
     log(QStringLiteral("mute %1").arg(int(bMute)));
 }
 
-int FakeVlcApi::setVolume(libvlc_media_player_t *, int volume)
+int FakeVlcApi::setVolume(libvlc_media_player_t*, int volume)
 {
     log(QStringLiteral("volume %1").arg(volume));
     return volume <= 200 ? 0 : -1;
 }
 
-void FakeVlcApi::setChannel(libvlc_media_player_t *, int channel)
+void FakeVlcApi::setChannel(libvlc_media_player_t*, int channel)
 {
     log(QStringLiteral("channel %1").arg(channel));
 }
 
-bool FakeVlcApi::videoSize(libvlc_media_player_t *, unsigned &width, unsigned &height)
+bool FakeVlcApi::videoSize(libvlc_media_player_t*, unsigned& width, unsigned& height)
 {
     QMutexLocker lock(&m_lock);
     if (m_videoSize.isEmpty())
@@ -328,7 +323,7 @@ bool FakeVlcApi::videoSize(libvlc_media_player_t *, unsigned &width, unsigned &h
     return true;
 }
 
-int FakeVlcApi::takeSnapshot(libvlc_media_player_t *, const QByteArray &path)
+int FakeVlcApi::takeSnapshot(libvlc_media_player_t*, const QByteArray& path)
 {
     {
         QMutexLocker lock(&m_lock);
@@ -341,7 +336,7 @@ int FakeVlcApi::takeSnapshot(libvlc_media_player_t *, const QByteArray &path)
     return image.save(QString::fromUtf8(path), "PNG") ? 0 : -1;
 }
 
-void FakeVlcApi::setDeinterlace(libvlc_media_player_t *, const QByteArray *mode)
+void FakeVlcApi::setDeinterlace(libvlc_media_player_t*, const QByteArray* mode)
 {
     QMutexLocker lock(&m_lock);
     m_calls << (mode ? QStringLiteral("deinterlace ") + QString::fromLatin1(*mode)
@@ -351,27 +346,27 @@ void FakeVlcApi::setDeinterlace(libvlc_media_player_t *, const QByteArray *mode)
         m_deinterlaceMode = *mode;
 }
 
-bool FakeVlcApi::readIntVar(libvlc_media_player_t *, const char *, qint64 &value)
+bool FakeVlcApi::readIntVar(libvlc_media_player_t*, const char*, qint64& value)
 {
     QMutexLocker lock(&m_lock);
     value = m_deinterlace;
     return true;
 }
 
-bool FakeVlcApi::readStringVar(libvlc_media_player_t *, const char *, QByteArray &value)
+bool FakeVlcApi::readStringVar(libvlc_media_player_t*, const char*, QByteArray& value)
 {
     QMutexLocker lock(&m_lock);
     value = m_deinterlaceMode;
     return true;
 }
 
-int FakeVlcApi::videoTrackCount(libvlc_media_player_t *)
+int FakeVlcApi::videoTrackCount(libvlc_media_player_t*)
 {
     QMutexLocker lock(&m_lock);
     return m_tracks[Video].size();
 }
 
-QList<VlcApi::TrackDescription> FakeVlcApi::tracks(libvlc_media_player_t *, TrackKind kind)
+QList<VlcApi::TrackDescription> FakeVlcApi::tracks(libvlc_media_player_t*, TrackKind kind)
 {
     if (kind == Video && duringTrackQuery)
         duringTrackQuery();
@@ -379,27 +374,26 @@ QList<VlcApi::TrackDescription> FakeVlcApi::tracks(libvlc_media_player_t *, Trac
     return m_tracks[kind];
 }
 
-int FakeVlcApi::setTrack(libvlc_media_player_t *, TrackKind kind, int id)
+int FakeVlcApi::setTrack(libvlc_media_player_t*, TrackKind kind, int id)
 {
     log(QStringLiteral("setTrack %1 %2").arg(int(kind)).arg(id));
     activeTrack = id;
     return 0;
 }
 
-QList<VlcApi::TitleDescription> FakeVlcApi::titles(libvlc_media_player_t *)
+QList<VlcApi::TitleDescription> FakeVlcApi::titles(libvlc_media_player_t*)
 {
     QMutexLocker lock(&m_lock);
     return m_titles;
 }
 
-QList<VlcApi::ChapterDescription> FakeVlcApi::chapters(libvlc_media_player_t *, int title)
+QList<VlcApi::ChapterDescription> FakeVlcApi::chapters(libvlc_media_player_t*, int title)
 {
     QMutexLocker lock(&m_lock);
-    return title >= 0 && title < m_chapters.size() ? m_chapters.at(title)
-                                                   : QList<ChapterDescription>();
+    return title >= 0 && title < m_chapters.size() ? m_chapters.at(title) : QList<ChapterDescription>();
 }
 
-void FakeVlcApi::setTitle(libvlc_media_player_t *, int title)
+void FakeVlcApi::setTitle(libvlc_media_player_t*, int title)
 {
     log(QStringLiteral("setTitle %1").arg(title));
 }

@@ -26,19 +26,18 @@ public:
     // Script.
     bool failInstance = false;
     bool failPlayer = false;
-    std::atomic<bool> failMedia{false};
-    std::atomic<qint64> currentTime{0};
-    std::atomic<int> state{0};
-    std::atomic<int> snapshotResult{-1};
-    std::atomic<int> deviceTypeAnswer{-1};
-    std::atomic<int> activeTrack{-1};
-    std::atomic<int> titleNumber{-1};
+    std::atomic<bool> failMedia { false };
+    std::atomic<qint64> currentTime { 0 };
+    std::atomic<int> state { 0 };
+    std::atomic<int> snapshotResult { -1 };
+    std::atomic<int> deviceTypeAnswer { -1 };
+    std::atomic<int> activeTrack { -1 };
+    std::atomic<int> titleNumber { -1 };
     // libvlc's clock follows a seek; off, it stands still as on a slow disc.
-    std::atomic<bool> seekMovesClock{true};
+    std::atomic<bool> seekMovesClock { true };
     void setVideoSize(QSize size);
-    void setTracks(TrackKind kind, const QList<TrackDescription> &tracks);
-    void setTitles(const QList<TitleDescription> &titles,
-                   const QList<QList<ChapterDescription>> &chapters);
+    void setTracks(TrackKind kind, const QList<TrackDescription>& tracks);
+    void setTitles(const QList<TitleDescription>& titles, const QList<QList<ChapterDescription>>& chapters);
     // Runs inside stop(), as libvlc's own threads would while it stops.
     std::function<void()> duringStop;
     // Runs inside the track query, on the event thread, with the engine's lock held.
@@ -62,52 +61,52 @@ public:
     bool varCallbacksAttached() const;
 
     // VlcApi.
-    void setPluginPath(const QString &strPath) override;
-    libvlc_instance_t *newInstance(const QList<QByteArray> &args) override;
-    void releaseInstance(libvlc_instance_t *instance) override;
-    void setUserAgent(libvlc_instance_t *, const QByteArray &name, const QByteArray &http) override;
+    void setPluginPath(const QString& strPath) override;
+    libvlc_instance_t* newInstance(const QList<QByteArray>& args) override;
+    void releaseInstance(libvlc_instance_t* instance) override;
+    void setUserAgent(libvlc_instance_t*, const QByteArray& name, const QByteArray& http) override;
     QString version() const override { return QStringLiteral("fake"); }
     QString compiler() const override { return QStringLiteral("fake"); }
     QString changeset() const override { return QStringLiteral("fake"); }
-    void addVarCallbacks(libvlc_instance_t *, VarCallback popupMenu, VarCallback keyAction,
-                         void *userData) override;
-    void delVarCallbacks(libvlc_instance_t *, void *userData) override;
-    libvlc_media_t *newMedia(libvlc_instance_t *, const QByteArray &location) override;
-    void releaseMedia(libvlc_media_t *media) override;
-    void addMediaOption(libvlc_media_t *, const QByteArray &option) override;
-    libvlc_media_player_t *newPlayer(libvlc_instance_t *) override;
-    void releasePlayer(libvlc_media_player_t *player) override;
-    bool attachEvent(libvlc_media_player_t *, int type, EventCallback cb, void *userData) override;
-    void detachEvent(libvlc_media_player_t *, int type, EventCallback cb, void *userData) override;
-    void setMedia(libvlc_media_player_t *, libvlc_media_t *media) override;
-    void setXWindow(libvlc_media_player_t *, quint32 window) override;
-    int play(libvlc_media_player_t *) override;
-    bool canPause(libvlc_media_player_t *) override { return true; }
-    void pause(libvlc_media_player_t *) override;
-    void setPause(libvlc_media_player_t *, bool bPause) override;
-    void stop(libvlc_media_player_t *) override;
-    qint64 time(libvlc_media_player_t *) override;
-    void setTime(libvlc_media_player_t *, qint64 ms) override;
-    int playerState(libvlc_media_player_t *) override;
-    void setMute(libvlc_media_player_t *, bool bMute) override;
-    int setVolume(libvlc_media_player_t *, int volume) override;
-    int channel(libvlc_media_player_t *) override { return 1; }
-    void setChannel(libvlc_media_player_t *, int channel) override;
-    int deviceType(libvlc_media_player_t *) override { return deviceTypeAnswer; }
-    void setDeviceType(libvlc_media_player_t *, int) override {}
-    bool videoSize(libvlc_media_player_t *, unsigned &width, unsigned &height) override;
-    int takeSnapshot(libvlc_media_player_t *, const QByteArray &path) override;
-    void setDeinterlace(libvlc_media_player_t *, const QByteArray *mode) override;
-    bool readIntVar(libvlc_media_player_t *, const char *, qint64 &value) override;
-    bool readStringVar(libvlc_media_player_t *, const char *, QByteArray &value) override;
-    int videoTrackCount(libvlc_media_player_t *) override;
-    QList<TrackDescription> tracks(libvlc_media_player_t *, TrackKind kind) override;
-    int currentTrack(libvlc_media_player_t *, TrackKind) override { return activeTrack; }
-    int setTrack(libvlc_media_player_t *, TrackKind kind, int id) override;
-    QList<TitleDescription> titles(libvlc_media_player_t *) override;
-    QList<ChapterDescription> chapters(libvlc_media_player_t *, int title) override;
-    int currentTitle(libvlc_media_player_t *) override { return titleNumber; }
-    void setTitle(libvlc_media_player_t *, int title) override;
+    void addVarCallbacks(
+        libvlc_instance_t*, VarCallback popupMenu, VarCallback keyAction, void* userData) override;
+    void delVarCallbacks(libvlc_instance_t*, void* userData) override;
+    libvlc_media_t* newMedia(libvlc_instance_t*, const QByteArray& location) override;
+    void releaseMedia(libvlc_media_t* media) override;
+    void addMediaOption(libvlc_media_t*, const QByteArray& option) override;
+    libvlc_media_player_t* newPlayer(libvlc_instance_t*) override;
+    void releasePlayer(libvlc_media_player_t* player) override;
+    bool attachEvent(libvlc_media_player_t*, int type, EventCallback cb, void* userData) override;
+    void detachEvent(libvlc_media_player_t*, int type, EventCallback cb, void* userData) override;
+    void setMedia(libvlc_media_player_t*, libvlc_media_t* media) override;
+    void setXWindow(libvlc_media_player_t*, quint32 window) override;
+    int play(libvlc_media_player_t*) override;
+    bool canPause(libvlc_media_player_t*) override { return true; }
+    void pause(libvlc_media_player_t*) override;
+    void setPause(libvlc_media_player_t*, bool bPause) override;
+    void stop(libvlc_media_player_t*) override;
+    qint64 time(libvlc_media_player_t*) override;
+    void setTime(libvlc_media_player_t*, qint64 ms) override;
+    int playerState(libvlc_media_player_t*) override;
+    void setMute(libvlc_media_player_t*, bool bMute) override;
+    int setVolume(libvlc_media_player_t*, int volume) override;
+    int channel(libvlc_media_player_t*) override { return 1; }
+    void setChannel(libvlc_media_player_t*, int channel) override;
+    int deviceType(libvlc_media_player_t*) override { return deviceTypeAnswer; }
+    void setDeviceType(libvlc_media_player_t*, int) override { }
+    bool videoSize(libvlc_media_player_t*, unsigned& width, unsigned& height) override;
+    int takeSnapshot(libvlc_media_player_t*, const QByteArray& path) override;
+    void setDeinterlace(libvlc_media_player_t*, const QByteArray* mode) override;
+    bool readIntVar(libvlc_media_player_t*, const char*, qint64& value) override;
+    bool readStringVar(libvlc_media_player_t*, const char*, QByteArray& value) override;
+    int videoTrackCount(libvlc_media_player_t*) override;
+    QList<TrackDescription> tracks(libvlc_media_player_t*, TrackKind kind) override;
+    int currentTrack(libvlc_media_player_t*, TrackKind) override { return activeTrack; }
+    int setTrack(libvlc_media_player_t*, TrackKind kind, int id) override;
+    QList<TitleDescription> titles(libvlc_media_player_t*) override;
+    QList<ChapterDescription> chapters(libvlc_media_player_t*, int title) override;
+    int currentTitle(libvlc_media_player_t*) override { return titleNumber; }
+    void setTitle(libvlc_media_player_t*, int title) override;
 
     QByteArray lastSnapshotPath() const;
 
@@ -123,18 +122,18 @@ public:
     static Summary lastSummary;
 
 private:
-    void log(const QString &entry);
-    template<typename T> T *newHandle();
-    void release(void *handle);
+    void log(const QString& entry);
+    template <typename T> T* newHandle();
+    void release(void* handle);
 
     mutable QMutex m_lock;
     QStringList m_calls;
     QList<QByteArray> m_args;
     QString m_pluginPath;
-    std::map<int, std::pair<EventCallback, void *>> m_events;
+    std::map<int, std::pair<EventCallback, void*>> m_events;
     VarCallback m_popup = nullptr;
     VarCallback m_key = nullptr;
-    void *m_varUser = nullptr;
+    void* m_varUser = nullptr;
     QSize m_videoSize;
     std::map<int, QList<TrackDescription>> m_tracks;
     QList<TitleDescription> m_titles;
@@ -142,7 +141,7 @@ private:
     QByteArray m_snapshotPath;
     qint64 m_deinterlace = -1;
     QByteArray m_deinterlaceMode = "auto";
-    std::atomic<int> m_badReleases{0};
-    std::atomic<int> m_polls{0};
-    std::set<char *> m_handles;
+    std::atomic<int> m_badReleases { 0 };
+    std::atomic<int> m_polls { 0 };
+    std::set<char*> m_handles;
 };

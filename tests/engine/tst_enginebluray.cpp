@@ -12,10 +12,10 @@ using namespace EngineTest;
 namespace {
 
 // "n. hh:mm:ss" back to seconds.
-int secondsOfName(const QString &name)
+int secondsOfName(const QString& name)
 {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^\\d+\\. (\\d\\d):(\\d\\d):(\\d\\d)$")).match(name);
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("^\\d+\\. (\\d\\d):(\\d\\d):(\\d\\d)$")).match(name);
     if (!m.hasMatch())
         return -1;
     return m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
@@ -57,10 +57,7 @@ void TestEngineBluRay::init()
     m_player = makePlayer(m_temp->path());
 }
 
-void TestEngineBluRay::cleanup()
-{
-    m_player.reset();
-}
+void TestEngineBluRay::cleanup() { m_player.reset(); }
 
 bool TestEngineBluRay::openDisc()
 {
@@ -76,7 +73,7 @@ bool TestEngineBluRay::openDisc()
     for (int s : log.states)
         states << QString::number(s);
     qWarning("no paused start: states %s, %d errors", qPrintable(states.join(QLatin1Char(' '))),
-             int(errors.size()));
+        int(errors.size()));
     return false;
 }
 
@@ -88,15 +85,15 @@ void TestEngineBluRay::preparedPausedAtStart()
     QVERIFY(openDisc());
     QCOMPARE(m_player->mediaLocation(), QStringLiteral("rvbd:///") + m_disc);
     QCOMPARE(m_player->mediaName(), QStringLiteral("DISC"));
-    QCOMPARE(log.states.mid(0, 1), QList<int>{QVlcPlayer::PlayState_Opening});
+    QCOMPARE(log.states.mid(0, 1), QList<int> { QVlcPlayer::PlayState_Opening });
     QVERIFY(log.states.contains(QVlcPlayer::PlayState_Playing));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->state(), int(QVlcPlayer::PlayState_Paused), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(titles.size(), 1, 10000);
-    QVERIFY(time.isEmpty());   // no time until the user resumes
+    QVERIFY(time.isEmpty()); // no time until the user resumes
 
     // The cover is the largest picture of META/DL.
     const QFileInfoList covers = QDir(m_disc + QStringLiteral("/BDMV/META/DL"))
-                                     .entryInfoList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Size);
+                                     .entryInfoList({ QStringLiteral("*.jpg") }, QDir::Files, QDir::Size);
     QVERIFY(covers.size() >= 2);
     const QImage expected(covers.first().absoluteFilePath());
     QVERIFY(!m_player->discCoverImage().isNull());
@@ -113,9 +110,10 @@ void TestEngineBluRay::titlesAndChapters()
     QVERIFY2(titles.size() >= 2, qPrintable(QString::number(titles.size())));
     QList<int> lengths;
     for (int i = 0; i < titles.size(); ++i) {
-        const TitleInfo *title = titles.at(i);
+        const TitleInfo* title = titles.at(i);
         QCOMPARE(title->id, i);
-        QVERIFY2(title->name.startsWith(QString::number(i + 1) + QStringLiteral(". ")), qPrintable(title->name));
+        QVERIFY2(
+            title->name.startsWith(QString::number(i + 1) + QStringLiteral(". ")), qPrintable(title->name));
         lengths << secondsOfName(title->name);
         QVERIFY(title->chapters.size() >= 3);
         for (int k = 0; k < title->chapters.size(); ++k) {
@@ -142,8 +140,8 @@ void TestEngineBluRay::playChapterAndTitle()
 
     QList<TrackInfo*> audio;
     QTRY_VERIFY_WITH_TIMEOUT((m_player->getTracks(QVlcPlayer::TrackType_Audio, audio), audio.size() == 3)
-                                 || (QVlcPlayer::freeTrackList(audio), false),
-                             20000);
+            || (QVlcPlayer::freeTrackList(audio), false),
+        20000);
     QVlcPlayer::freeTrackList(audio);
 
     const int title = m_player->currentTitle();
@@ -179,7 +177,7 @@ void TestEngineBluRay::titleEnd()
     QVERIFY(ended.wait(60000));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->state(), int(QVlcPlayer::PlayState_Paused), 10000);
     QTest::qWait(1500);
-    QCOMPARE(ended.size(), 1);   // once per end, although the disc's clock lags
+    QCOMPARE(ended.size(), 1); // once per end, although the disc's clock lags
 }
 
 QTEST_GUILESS_MAIN(TestEngineBluRay)

@@ -21,7 +21,7 @@
 namespace {
 
 // Runs f on a thread of its own, as libvlc's event thread would.
-void onLibVlcThread(const std::function<void()> &f)
+void onLibVlcThread(const std::function<void()>& f)
 {
     std::thread thread(f);
     thread.join();
@@ -33,20 +33,17 @@ void drainQueuedReports()
         QCoreApplication::processEvents();
 }
 
-QString num(double v)
-{
-    return QString::number(v, 'g', 6);
-}
+QString num(double v) { return QString::number(v, 'g', 6); }
 
 // One engine on a fake libvlc, and the signals it emitted in order.
 struct Rig
 {
-    FakeVlcApi *fake = nullptr;
-    FakeEngineConfig *config = nullptr;
+    FakeVlcApi* fake = nullptr;
+    FakeEngineConfig* config = nullptr;
     std::unique_ptr<QVlcPlayer> player;
     QStringList log;
 
-    explicit Rig(std::function<void(FakeVlcApi &, FakeEngineConfig &)> prepare = {})
+    explicit Rig(std::function<void(FakeVlcApi&, FakeEngineConfig&)> prepare = {})
     {
         auto api = std::make_unique<FakeVlcApi>();
         auto cfg = std::make_unique<FakeEngineConfig>();
@@ -55,22 +52,25 @@ struct Rig
         if (prepare)
             prepare(*fake, *config);
         player = std::make_unique<QVlcPlayer>(std::move(api), std::move(cfg));
-        QVlcPlayer *p = player.get();
-        QObject::connect(p, &QVlcPlayer::stateChanged, [this](int s) { log << QStringLiteral("state %1").arg(s); });
-        QObject::connect(p, &QVlcPlayer::timeChanged, [this](float t) { log << QStringLiteral("time ") + num(double(t)); });
-        QObject::connect(p, &QVlcPlayer::lengthChanged, [this](float l) { log << QStringLiteral("length ") + num(double(l)); });
+        QVlcPlayer* p = player.get();
+        QObject::connect(
+            p, &QVlcPlayer::stateChanged, [this](int s) { log << QStringLiteral("state %1").arg(s); });
+        QObject::connect(p, &QVlcPlayer::timeChanged,
+            [this](float t) { log << QStringLiteral("time ") + num(double(t)); });
+        QObject::connect(p, &QVlcPlayer::lengthChanged,
+            [this](float l) { log << QStringLiteral("length ") + num(double(l)); });
         QObject::connect(p, &QVlcPlayer::titleInfoChanged, [this] { log << QStringLiteral("titles"); });
         QObject::connect(p, &QVlcPlayer::trackInfoChanged, [this] { log << QStringLiteral("tracks"); });
-        QObject::connect(p, &QVlcPlayer::videoSizeChanged, [this](QSize s) {
-            log << QStringLiteral("size %1x%2").arg(s.width()).arg(s.height());
-        });
+        QObject::connect(p, &QVlcPlayer::videoSizeChanged,
+            [this](QSize s) { log << QStringLiteral("size %1x%2").arg(s.width()).arg(s.height()); });
         QObject::connect(p, &QVlcPlayer::voutEstablished, [this] { log << QStringLiteral("vout"); });
         QObject::connect(p, &QVlcPlayer::errorOccurred, [this] { log << QStringLiteral("error"); });
         QObject::connect(p, &QVlcPlayer::blurayPrepareOK, [this] { log << QStringLiteral("prepared"); });
         QObject::connect(p, &QVlcPlayer::blurayTitleEnded, [this] { log << QStringLiteral("titleEnded"); });
-        QObject::connect(p, &QVlcPlayer::popupContextMenu, [this](bool b) { log << QStringLiteral("popup %1").arg(int(b)); });
+        QObject::connect(p, &QVlcPlayer::popupContextMenu,
+            [this](bool b) { log << QStringLiteral("popup %1").arg(int(b)); });
         QObject::connect(p, &QVlcPlayer::toggleFullscreen, [this] { log << QStringLiteral("fullscreen"); });
-        QObject::connect(p, &QVlcPlayer::snapshotTaken, [this](const QImage &img) {
+        QObject::connect(p, &QVlcPlayer::snapshotTaken, [this](const QImage& img) {
             log << QStringLiteral("snapshot %1x%2").arg(img.width()).arg(img.height());
         });
     }
@@ -88,7 +88,7 @@ struct Rig
     }
 
     // Opens a file and takes it through the start phase; the log is then empty.
-    bool startFile(const QString &path = QStringLiteral("/media/a.mp4"))
+    bool startFile(const QString& path = QStringLiteral("/media/a.mp4"))
     {
         player->openFile(path);
         event(libvlc_MediaPlayerOpening);
@@ -151,7 +151,7 @@ private Q_SLOTS:
 
 void TestEngineEvents::instanceSetUp()
 {
-    Rig rig([](FakeVlcApi &, FakeEngineConfig &c) {
+    Rig rig([](FakeVlcApi&, FakeEngineConfig& c) {
         c.languageCode = QStringLiteral("ja");
         c.nativeName = QStringLiteral("Vantor");
         c.version = QStringLiteral("2.3.4");
@@ -198,17 +198,18 @@ void TestEngineEvents::handlesReleasedOnce()
         rig.player->openBD(QStringLiteral("/discs/FILM"));
         rig.player->stop();
         rig.player->openFile(QStringLiteral("/media/b.mp4"));
-        QCOMPARE(rig.fake->liveHandles(), 3);   // instance, player, current media
+        QCOMPARE(rig.fake->liveHandles(), 3); // instance, player, current media
         QCOMPARE(rig.fake->badReleases(), 0);
     }
-    const FakeVlcApi::Summary &last = FakeVlcApi::lastSummary;
+    const FakeVlcApi::Summary& last = FakeVlcApi::lastSummary;
     QCOMPARE(last.liveHandles, 0);
     QCOMPARE(last.badReleases, 0);
     QCOMPARE(last.attachedEvents, 0);
     QVERIFY(!last.varCallbacksAttached);
-    const QStringList &calls = last.calls;
+    const QStringList& calls = last.calls;
     QVERIFY(calls.lastIndexOf(QStringLiteral("stop")) < calls.indexOf(QStringLiteral("releasePlayer")));
-    QVERIFY(calls.indexOf(QStringLiteral("releasePlayer")) < calls.indexOf(QStringLiteral("releaseInstance")));
+    QVERIFY(
+        calls.indexOf(QStringLiteral("releasePlayer")) < calls.indexOf(QStringLiteral("releaseInstance")));
 }
 
 void TestEngineEvents::emptyOpenDoesNothing()
@@ -230,11 +231,12 @@ void TestEngineEvents::failedMediaKeepsOldState()
     Rig rig;
     QVERIFY(rig.startFile(QStringLiteral("C:\\clips\\first.mkv")));
     rig.event(libvlc_MediaPlayerLengthChanged, 8000);
-    QTRY_COMPARE(rig.log, QStringList{QStringLiteral("length 8")});
+    QTRY_COMPARE(rig.log, QStringList { QStringLiteral("length 8") });
     rig.fake->failMedia = true;
     const int before = rig.fake->callCount();
     rig.player->openFile(QStringLiteral("/media/second.mkv"));
-    QCOMPARE(rig.fake->callsSince(before), QStringList{QStringLiteral("newMedia file:////media/second.mkv")});
+    QCOMPARE(
+        rig.fake->callsSince(before), QStringList { QStringLiteral("newMedia file:////media/second.mkv") });
     QCOMPARE(rig.player->mediaName(), QStringLiteral("first.mkv"));
     QCOMPARE(rig.player->state(), int(QVlcPlayer::PlayState_Playing));
     // The old length still bounds seeking.
@@ -246,23 +248,24 @@ void TestEngineEvents::fileStartSequence()
 {
     Rig rig;
     rig.player->openFile(QStringLiteral("C:\\Movies\\a b.mkv"));
-    QCOMPARE(rig.fake->calls().mid(rig.fake->calls().indexOf(QStringLiteral("newMedia file:///C:/Movies/a%20b.mkv"))),
-             (QStringList{"newMedia file:///C:/Movies/a%20b.mkv", "stop", "mute 1", "setMedia", "play"}));
+    QCOMPARE(rig.fake->calls().mid(
+                 rig.fake->calls().indexOf(QStringLiteral("newMedia file:///C:/Movies/a%20b.mkv"))),
+        (QStringList { "newMedia file:///C:/Movies/a%20b.mkv", "stop", "mute 1", "setMedia", "play" }));
     QCOMPARE(rig.player->mediaName(), QStringLiteral("a b.mkv"));
 
     rig.event(libvlc_MediaPlayerOpening);
-    rig.event(libvlc_MediaPlayerPlaying);   // ignored during the start phase
-    QTRY_COMPARE(rig.log, QStringList{QStringLiteral("state 1")});
-    QVERIFY(rig.ticks(2));                   // time still 0: nothing reported
-    QCOMPARE(rig.log, QStringList{QStringLiteral("state 1")});
+    rig.event(libvlc_MediaPlayerPlaying); // ignored during the start phase
+    QTRY_COMPARE(rig.log, QStringList { QStringLiteral("state 1") });
+    QVERIFY(rig.ticks(2)); // time still 0: nothing reported
+    QCOMPARE(rig.log, QStringList { QStringLiteral("state 1") });
 
     const int before = rig.fake->callCount();
     rig.fake->currentTime = 400;
-    QTRY_COMPARE(rig.log, (QStringList{"state 1", "state 2"}));
-    QCOMPARE(rig.fake->callsSince(before), (QStringList{"setTime 1", "mute 0"}));
-    QTRY_COMPARE(rig.log, (QStringList{"state 1", "state 2", "time 0.001"}));
+    QTRY_COMPARE(rig.log, (QStringList { "state 1", "state 2" }));
+    QCOMPARE(rig.fake->callsSince(before), (QStringList { "setTime 1", "mute 0" }));
+    QTRY_COMPARE(rig.log, (QStringList { "state 1", "state 2", "time 0.001" }));
     rig.fake->currentTime = 900;
-    QTRY_COMPARE(rig.log, (QStringList{"state 1", "state 2", "time 0.001", "time 0.9"}));
+    QTRY_COMPARE(rig.log, (QStringList { "state 1", "state 2", "time 0.001", "time 0.9" }));
     rig.event(libvlc_MediaPlayerPlaying);
     QTRY_COMPARE(rig.log.last(), QStringLiteral("state 2"));
     QCOMPARE(rig.player->state(), int(QVlcPlayer::PlayState_Playing));
@@ -275,20 +278,21 @@ void TestEngineEvents::blurayStartSequence()
     QCOMPARE(rig.player->mediaLocation(), QStringLiteral("rvbd:///D:/"));
     QCOMPARE(rig.player->mediaName(), QStringLiteral("D:"));
     rig.event(libvlc_MediaPlayerOpening);
-    QTRY_COMPARE(rig.log, QStringList{QStringLiteral("state 1")});
+    QTRY_COMPARE(rig.log, QStringList { QStringLiteral("state 1") });
     const int before = rig.fake->callCount();
     rig.fake->currentTime = 300;
-    QTRY_COMPARE(rig.log, (QStringList{"state 1", "state 2", "prepared"}));
-    QCOMPARE(rig.fake->callsSince(before), (QStringList{"setPause 1", "setTime 0", "mute 0"}));
+    QTRY_COMPARE(rig.log, (QStringList { "state 1", "state 2", "prepared" }));
+    QCOMPARE(rig.fake->callsSince(before), (QStringList { "setPause 1", "setTime 0", "mute 0" }));
     rig.event(libvlc_MediaPlayerPaused);
-    QTRY_COMPARE(rig.log, (QStringList{"state 1", "state 2", "prepared", "state 3"}));
-    QVERIFY(rig.ticks(3));                   // paused at 0: no time
-    QCOMPARE(rig.log, (QStringList{"state 1", "state 2", "prepared", "state 3"}));
+    QTRY_COMPARE(rig.log, (QStringList { "state 1", "state 2", "prepared", "state 3" }));
+    QVERIFY(rig.ticks(3)); // paused at 0: no time
+    QCOMPARE(rig.log, (QStringList { "state 1", "state 2", "prepared", "state 3" }));
 
     rig.player->play();
     rig.event(libvlc_MediaPlayerPlaying);
     rig.fake->currentTime = 1500;
-    QTRY_COMPARE(rig.log, (QStringList{"state 1", "state 2", "prepared", "state 3", "state 2", "time 1.5"}));
+    QTRY_COMPARE(
+        rig.log, (QStringList { "state 1", "state 2", "prepared", "state 3", "state 2", "time 1.5" }));
 }
 
 void TestEngineEvents::discCachingOption_data()
@@ -306,7 +310,7 @@ void TestEngineEvents::discCachingOption()
     QFETCH(int, caching);
     QFETCH(bool, bluRay);
     QFETCH(bool, option);
-    Rig rig([caching](FakeVlcApi &, FakeEngineConfig &c) { c.discCachingValue = caching; });
+    Rig rig([caching](FakeVlcApi&, FakeEngineConfig& c) { c.discCachingValue = caching; });
     if (bluRay)
         rig.player->openBD(QStringLiteral("/discs/FILM"));
     else
@@ -358,11 +362,11 @@ void TestEngineEvents::endOfMediaStopsPoll()
     Rig rig;
     QVERIFY(rig.startFile());
     rig.fake->state = vlcState;
-    QTRY_COMPARE(rig.log, QStringList{QStringLiteral("state 0")});
+    QTRY_COMPARE(rig.log, QStringList { QStringLiteral("state 0") });
     const int polls = rig.fake->pollCount();
-    QTest::qWait(600);   // three periods: a running poll would have asked again
+    QTest::qWait(600); // three periods: a running poll would have asked again
     QCOMPARE(rig.fake->pollCount(), polls);
-    QCOMPARE(rig.log, QStringList{QStringLiteral("state 0")});
+    QCOMPARE(rig.log, QStringList { QStringLiteral("state 0") });
     QCOMPARE(rig.player->state(), int(QVlcPlayer::PlayState_Stopped));
 }
 
@@ -391,7 +395,7 @@ void TestEngineEvents::titleEnd()
     QVERIFY(rig.ticks(3));
     QCOMPARE(rig.log.contains(QStringLiteral("titleEnded")), ended);
     if (ended) {
-        QCOMPARE(rig.log.mid(0, 2), (QStringList{"time " + num(time / 1000.0), "titleEnded"}));
+        QCOMPARE(rig.log.mid(0, 2), (QStringList { "time " + num(time / 1000.0), "titleEnded" }));
         const QStringList calls = rig.fake->callsSince(before);
         QVERIFY(calls.indexOf(QStringLiteral("setPause 1")) >= 0);
         QCOMPARE(calls.indexOf(QStringLiteral("setTime 0")), calls.indexOf(QStringLiteral("setPause 1")) + 1);
@@ -424,7 +428,7 @@ void TestEngineEvents::eventsDuringStopIgnored()
 {
     Rig rig;
     QVERIFY(rig.startFile());
-    FakeVlcApi *fake = rig.fake;
+    FakeVlcApi* fake = rig.fake;
     fake->duringStop = [fake] {
         onLibVlcThread([fake] {
             fake->sendEvent(libvlc_MediaPlayerPlaying);
@@ -438,7 +442,7 @@ void TestEngineEvents::eventsDuringStopIgnored()
     };
     rig.player->stop();
     drainQueuedReports();
-    QCOMPARE(rig.log, QStringList{QStringLiteral("state 0")});
+    QCOMPARE(rig.log, QStringList { QStringLiteral("state 0") });
     QCOMPARE(rig.player->state(), int(QVlcPlayer::PlayState_Stopped));
     QList<TrackInfo*> tracks;
     rig.player->getTracks(QVlcPlayer::TrackType_Audio, tracks);
@@ -466,7 +470,7 @@ void TestEngineEvents::staleReportsDropped()
     else
         rig.player->stop();
     drainQueuedReports();
-    QCOMPARE(rig.log, reopen ? QStringList() : QStringList{QStringLiteral("state 0")});
+    QCOMPARE(rig.log, reopen ? QStringList() : QStringList { QStringLiteral("state 0") });
     if (!reopen)
         QCOMPARE(rig.player->state(), int(QVlcPlayer::PlayState_Stopped));
 
@@ -475,7 +479,7 @@ void TestEngineEvents::staleReportsDropped()
     if (!reopen)
         rig.player->play();
     rig.event(libvlc_MediaPlayerOpening);
-    QTRY_COMPARE(rig.log, QStringList{QStringLiteral("state 1")});
+    QTRY_COMPARE(rig.log, QStringList { QStringLiteral("state 1") });
 }
 
 void TestEngineEvents::stopWaitsForReactionUnderWay()
@@ -488,18 +492,18 @@ void TestEngineEvents::stopWaitsForReactionUnderWay()
 
     QSemaphore entered;
     QSemaphore gate;
-    std::atomic<bool> reactionDone{false};
-    std::atomic<bool> stopSawReactionDone{false};
+    std::atomic<bool> reactionDone { false };
+    std::atomic<bool> stopSawReactionDone { false };
     rig.fake->duringTrackQuery = [&] {
         entered.release();
         gate.acquire();
-        reactionDone = true;   // the rest of the reaction still runs under the lock
+        reactionDone = true; // the rest of the reaction still runs under the lock
     };
     rig.fake->duringStop = [&] { stopSawReactionDone = reactionDone.load(); };
 
-    FakeVlcApi *fake = rig.fake;
+    FakeVlcApi* fake = rig.fake;
     std::thread libvlcThread([&] { fake->sendEvent(libvlc_MediaPlayerTimeChanged, 500); });
-    entered.acquire();   // the reaction is inside a libvlc query, lock held
+    entered.acquire(); // the reaction is inside a libvlc query, lock held
     std::thread opener([&] {
         QThread::msleep(150);
         gate.release();
@@ -509,30 +513,31 @@ void TestEngineEvents::stopWaitsForReactionUnderWay()
     opener.join();
     QVERIFY(stopSawReactionDone);
     drainQueuedReports();
-    QCOMPARE(rig.log, QStringList{QStringLiteral("state 0")});   // no stale "tracks"
+    QCOMPARE(rig.log, QStringList { QStringLiteral("state 0") }); // no stale "tracks"
 }
 
 void TestEngineEvents::lengthTracksAndVideoSize()
 {
-    Rig rig([](FakeVlcApi &f, FakeEngineConfig &) {
-        f.setTracks(VlcApi::Video, {{-1, QStringLiteral("Disable")}, {0, QStringLiteral("Track 1")}});
-        f.setTracks(VlcApi::Audio, {{-1, QStringLiteral("Disable")}, {1, QStringLiteral("Track 1 - [English]")}});
+    Rig rig([](FakeVlcApi& f, FakeEngineConfig&) {
+        f.setTracks(VlcApi::Video, { { -1, QStringLiteral("Disable") }, { 0, QStringLiteral("Track 1") } });
+        f.setTracks(VlcApi::Audio,
+            { { -1, QStringLiteral("Disable") }, { 1, QStringLiteral("Track 1 - [English]") } });
     });
     QVERIFY(rig.startFile());
-    rig.event(libvlc_MediaPlayerLengthChanged, 0);   // changes nothing
-    rig.event(libvlc_MediaPlayerTimeChanged, 0);     // neither does this
+    rig.event(libvlc_MediaPlayerLengthChanged, 0); // changes nothing
+    rig.event(libvlc_MediaPlayerTimeChanged, 0); // neither does this
     rig.event(libvlc_MediaPlayerVout, 0);
     drainQueuedReports();
     QVERIFY(rig.log.isEmpty());
 
     rig.event(libvlc_MediaPlayerLengthChanged, 8000);
-    rig.event(libvlc_MediaPlayerTimeChanged, 200);   // no size yet: asked again later
-    QTRY_COMPARE(rig.log, (QStringList{"length 8", "tracks"}));
+    rig.event(libvlc_MediaPlayerTimeChanged, 200); // no size yet: asked again later
+    QTRY_COMPARE(rig.log, (QStringList { "length 8", "tracks" }));
     rig.fake->setVideoSize(QSize(640, 360));
     rig.event(libvlc_MediaPlayerVout, 1);
     rig.event(libvlc_MediaPlayerTimeChanged, 400);
     rig.event(libvlc_MediaPlayerTimeChanged, 600);
-    QTRY_COMPARE(rig.log, (QStringList{"length 8", "tracks", "vout", "size 640x360"}));
+    QTRY_COMPARE(rig.log, (QStringList { "length 8", "tracks", "vout", "size 640x360" }));
 
     // A second length (the next title) empties the tracks; titles stay.
     rig.event(libvlc_MediaPlayerLengthChanged, 9000);
@@ -544,7 +549,7 @@ void TestEngineEvents::lengthTracksAndVideoSize()
     // Read again at the next time; the same size is not reported twice...
     // Read again at the next time, with the size, since the reset forgot it.
     rig.event(libvlc_MediaPlayerTimeChanged, 800);
-    QTRY_COMPARE(rig.log.mid(5), (QStringList{"tracks", "size 640x360"}));
+    QTRY_COMPARE(rig.log.mid(5), (QStringList { "tracks", "size 640x360" }));
     rig.player->getTracks(QVlcPlayer::TrackType_Audio, tracks);
     QCOMPARE(tracks.size(), 2);
     QVlcPlayer::freeTrackList(tracks);
@@ -559,10 +564,11 @@ void TestEngineEvents::lengthTracksAndVideoSize()
 
 void TestEngineEvents::trackPositions()
 {
-    Rig rig([](FakeVlcApi &f, FakeEngineConfig &) {
-        f.setTracks(VlcApi::Video, {{-1, QStringLiteral("Disable")}, {0, QStringLiteral("Track 1")}});
-        f.setTracks(VlcApi::Audio, {{-1, QStringLiteral("Disable")}, {3, QStringLiteral("eng")},
-                                    {7, QStringLiteral("deu")}});
+    Rig rig([](FakeVlcApi& f, FakeEngineConfig&) {
+        f.setTracks(VlcApi::Video, { { -1, QStringLiteral("Disable") }, { 0, QStringLiteral("Track 1") } });
+        f.setTracks(VlcApi::Audio,
+            { { -1, QStringLiteral("Disable") }, { 3, QStringLiteral("eng") },
+                { 7, QStringLiteral("deu") } });
     });
     QVERIFY(rig.startFile());
     rig.event(libvlc_MediaPlayerTimeChanged, 300);
@@ -584,7 +590,7 @@ void TestEngineEvents::trackPositions()
     QVERIFY(rig.player->setTrack(QVlcPlayer::TrackType_Audio, 2));
     QCOMPARE(rig.fake->calls().last(), QStringLiteral("setTrack 2 7"));
     QCOMPARE(rig.player->currentTrack(QVlcPlayer::TrackType_Audio), 2);
-    rig.fake->activeTrack = -1;   // audio off: libvlc names the "Disable" entry
+    rig.fake->activeTrack = -1; // audio off: libvlc names the "Disable" entry
     QCOMPARE(rig.player->currentTrack(QVlcPlayer::TrackType_Audio), 0);
     rig.fake->activeTrack = 42;
     QCOMPARE(rig.player->currentTrack(QVlcPlayer::TrackType_Audio), -1);
@@ -607,17 +613,15 @@ void TestEngineEvents::titlesAndChapters()
 {
     const qint64 h1m32s5 = (3600 + 32 * 60 + 5) * 1000LL;
     const qint64 h1m5s3 = (3600 + 5 * 60 + 3) * 1000LL;
-    Rig rig([&](FakeVlcApi &f, FakeEngineConfig &) {
-        f.setTitles({{h1m32s5, false, QString()}, {0, true, QStringLiteral("Title 2")},
-                     {5000, false, QStringLiteral("x")}},
-                    {{{0, 1000, QString()}, {600000, 1000, QString()}, {h1m5s3, 1000, QString()}},
-                     {},
-                     {}});
+    Rig rig([&](FakeVlcApi& f, FakeEngineConfig&) {
+        f.setTitles({ { h1m32s5, false, QString() }, { 0, true, QStringLiteral("Title 2") },
+                        { 5000, false, QStringLiteral("x") } },
+            { { { 0, 1000, QString() }, { 600000, 1000, QString() }, { h1m5s3, 1000, QString() } }, {}, {} });
     });
     rig.player->openBD(QStringLiteral("/discs/FILM"));
     rig.event(libvlc_MediaPlayerOpening);
     rig.event(libvlc_MediaPlayerLengthChanged, h1m32s5);
-    QTRY_COMPARE(rig.log, (QStringList{"state 1", "length " + num(h1m32s5 / 1000.0), "titles"}));
+    QTRY_COMPARE(rig.log, (QStringList { "state 1", "length " + num(h1m32s5 / 1000.0), "titles" }));
 
     QList<TitleInfo*> titles;
     rig.player->getTitles(titles);
@@ -626,7 +630,7 @@ void TestEngineEvents::titlesAndChapters()
     QCOMPARE(titles.at(1)->name, QStringLiteral("2"));
     QVERIFY(titles.at(1)->isMenu);
     QCOMPARE(titles.at(2)->id, 2);
-    QCOMPARE(titles.at(0)->length, qint64(0));   // copies carry no times
+    QCOMPARE(titles.at(0)->length, qint64(0)); // copies carry no times
     QCOMPARE(titles.at(0)->chapters.size(), 3);
     QCOMPARE(titles.at(0)->chapters.at(2)->name, QStringLiteral("3. 01:05:03"));
     QCOMPARE(titles.at(0)->chapters.at(2)->id, 2);
@@ -643,7 +647,7 @@ void TestEngineEvents::titlesAndChapters()
     rig.fake->currentTime = h1m5s3 + 1;
     QCOMPARE(rig.player->currentChapter(), 2);
     rig.fake->titleNumber = 1;
-    QCOMPARE(rig.player->currentChapter(), -1);   // a title without chapters, time not 0
+    QCOMPARE(rig.player->currentChapter(), -1); // a title without chapters, time not 0
     rig.fake->titleNumber = 3;
     QCOMPARE(rig.player->currentChapter(), -1);
 
@@ -671,12 +675,12 @@ void TestEngineEvents::titlesAndChapters()
 
 void TestEngineEvents::fileHasNoTitles()
 {
-    Rig rig([](FakeVlcApi &f, FakeEngineConfig &) {
-        f.setTitles({{90000, false, QString()}}, {{{0, 1000, QString()}}});
+    Rig rig([](FakeVlcApi& f, FakeEngineConfig&) {
+        f.setTitles({ { 90000, false, QString() } }, { { { 0, 1000, QString() } } });
     });
     QVERIFY(rig.startFile());
     rig.event(libvlc_MediaPlayerLengthChanged, 90000);
-    QTRY_COMPARE(rig.log, QStringList{QStringLiteral("length 90")});
+    QTRY_COMPARE(rig.log, QStringList { QStringLiteral("length 90") });
     QList<TitleInfo*> titles;
     rig.player->getTitles(titles);
     QVERIFY(titles.isEmpty());
@@ -687,8 +691,8 @@ void TestEngineEvents::fileHasNoTitles()
 
 void TestEngineEvents::setTitleResetsTimeAndLength()
 {
-    Rig rig([](FakeVlcApi &f, FakeEngineConfig &) {
-        f.setTitles({{70000, false, QString()}, {90000, false, QString()}}, {{}, {}});
+    Rig rig([](FakeVlcApi& f, FakeEngineConfig&) {
+        f.setTitles({ { 70000, false, QString() }, { 90000, false, QString() } }, { {}, {} });
     });
     rig.player->openBD(QStringLiteral("/discs/FILM"));
     rig.event(libvlc_MediaPlayerOpening);
@@ -726,10 +730,10 @@ void TestEngineEvents::keyActions()
     QFETCH(qint64, action);
     QFETCH(bool, toggles);
     Rig rig;
-    FakeVlcApi *fake = rig.fake;
+    FakeVlcApi* fake = rig.fake;
     onLibVlcThread([fake, action] { fake->sendKeyAction(action); });
     drainQueuedReports();
-    QCOMPARE(rig.log, toggles ? QStringList{QStringLiteral("fullscreen")} : QStringList());
+    QCOMPARE(rig.log, toggles ? QStringList { QStringLiteral("fullscreen") } : QStringList());
 }
 
 void TestEngineEvents::leaveFullscreenAction()
@@ -738,14 +742,14 @@ void TestEngineEvents::leaveFullscreenAction()
     VlcVideoWidget video;
     rig.player->setVideoWidget(&video);
     video.show();
-    FakeVlcApi *fake = rig.fake;
+    FakeVlcApi* fake = rig.fake;
     onLibVlcThread([fake] { fake->sendKeyAction(94); });
     drainQueuedReports();
     QVERIFY(rig.log.isEmpty());
     video.toggleFullscreen();
     QTRY_VERIFY(video.isFullScreen());
     onLibVlcThread([fake] { fake->sendKeyAction(94); });
-    QTRY_COMPARE(rig.log, QStringList{QStringLiteral("fullscreen")});
+    QTRY_COMPARE(rig.log, QStringList { QStringLiteral("fullscreen") });
 }
 
 void TestEngineEvents::videoWidgetRelays()
@@ -754,13 +758,13 @@ void TestEngineEvents::videoWidgetRelays()
     VlcVideoWidget first;
     VlcVideoWidget second;
     rig.player->setVideoWidget(&first);
-    rig.player->setVideoWidget(&first);   // the same widget: no second relay
+    rig.player->setVideoWidget(&first); // the same widget: no second relay
     emit first.rightClick(QPoint(3, 4));
     emit first.fullscreen();
-    QCOMPARE(rig.log, (QStringList{"popup 1", "fullscreen"}));
+    QCOMPARE(rig.log, (QStringList { "popup 1", "fullscreen" }));
     rig.player->setVideoWidget(&second);
     emit first.rightClick(QPoint(3, 4));
-    QCOMPARE(rig.log.size(), 2);           // the old widget is let go
+    QCOMPARE(rig.log.size(), 2); // the old widget is let go
     emit second.fullscreen();
     QCOMPARE(rig.log.last(), QStringLiteral("fullscreen"));
     QCOMPARE(second.player(), rig.player.get());
@@ -769,12 +773,12 @@ void TestEngineEvents::videoWidgetRelays()
 void TestEngineEvents::popupMenu()
 {
     Rig rig;
-    FakeVlcApi *fake = rig.fake;
+    FakeVlcApi* fake = rig.fake;
     onLibVlcThread([fake] {
         fake->sendPopupMenu(true);
         fake->sendPopupMenu(false);
     });
-    QTRY_COMPARE(rig.log, (QStringList{"popup 1", "popup 0"}));
+    QTRY_COMPARE(rig.log, (QStringList { "popup 1", "popup 0" }));
 }
 
 void TestEngineEvents::seekTarget_data()
@@ -816,17 +820,17 @@ void TestEngineEvents::seekClampsToLength()
 void TestEngineEvents::muteWishDuringStartPhase()
 {
     Rig rig;
-    rig.player->setMute(true);   // outside a start phase: at once
+    rig.player->setMute(true); // outside a start phase: at once
     QCOMPARE(rig.fake->calls().last(), QStringLiteral("mute 1"));
     rig.player->openFile(QStringLiteral("/media/a.mp4"));
     rig.event(libvlc_MediaPlayerOpening);
     QTRY_COMPARE(rig.log.size(), 1);
     const int before = rig.fake->callCount();
-    rig.player->setMute(false);  // only remembered
+    rig.player->setMute(false); // only remembered
     QCOMPARE(rig.fake->callCount(), before);
     rig.fake->currentTime = 100;
     QTRY_VERIFY(rig.log.contains(QStringLiteral("state 2")));
-    QCOMPARE(rig.fake->callsSince(before), (QStringList{"setTime 1", "mute 0"}));
+    QCOMPARE(rig.fake->callsSince(before), (QStringList { "setTime 1", "mute 0" }));
     rig.player->setMute(true);
     QCOMPARE(rig.fake->calls().last(), QStringLiteral("mute 1"));
 }
@@ -843,7 +847,7 @@ void TestEngineEvents::snapshot()
     QFETCH(int, result);
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    Rig rig([&](FakeVlcApi &f, FakeEngineConfig &c) {
+    Rig rig([&](FakeVlcApi& f, FakeEngineConfig& c) {
         c.tempFolder = temp.path();
         f.snapshotResult = result;
     });
@@ -851,7 +855,7 @@ void TestEngineEvents::snapshot()
     const QString path = QString::fromUtf8(rig.fake->lastSnapshotPath());
     QVERIFY(path.startsWith(temp.path() + QLatin1Char('/')));
     QVERIFY(path.endsWith(QLatin1String(".png")));
-    QCOMPARE(rig.log, result == 0 ? QStringList{QStringLiteral("snapshot 32x18")} : QStringList());
+    QCOMPARE(rig.log, result == 0 ? QStringList { QStringLiteral("snapshot 32x18") } : QStringList());
     QVERIFY(!QFile::exists(path));
     QVERIFY(QDir(temp.path()).isEmpty());
 }
@@ -860,7 +864,7 @@ void TestEngineEvents::deviceTypeAndDeinterlace()
 {
     Rig rig;
     int type = 99;
-    QVERIFY(!rig.player->getAudioOutputDeviceType(type));   // libvlc 3 answers -1
+    QVERIFY(!rig.player->getAudioOutputDeviceType(type)); // libvlc 3 answers -1
     rig.fake->deviceTypeAnswer = 2;
     QVERIFY(rig.player->getAudioOutputDeviceType(type));
     QCOMPARE(type, 2);
@@ -868,7 +872,7 @@ void TestEngineEvents::deviceTypeAndDeinterlace()
     bool enabled = false;
     QString mode;
     QVERIFY(rig.player->getDeinterlace(enabled, mode));
-    QVERIFY(enabled);                                        // -1: automatic
+    QVERIFY(enabled); // -1: automatic
     QCOMPARE(mode, QStringLiteral("auto"));
     rig.player->setDeinterlace(true, QStringLiteral("yadif2x"));
     QCOMPARE(rig.fake->calls().last(), QStringLiteral("deinterlace yadif2x"));
@@ -889,16 +893,16 @@ void TestEngineEvents::deviceTypeAndDeinterlace()
 }
 
 // The child-process half of exitCodes(): construction fails and the process ends.
-static int runFailingEngine(const QByteArray &failure)
+static int runFailingEngine(const QByteArray& failure)
 {
     auto api = std::make_unique<FakeVlcApi>();
     api->failInstance = failure == "instance";
     api->failPlayer = failure == "player";
     QVlcPlayer player(std::move(api), std::make_unique<FakeEngineConfig>());
-    return 0;   // not reached
+    return 0; // not reached
 }
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QByteArray failure = qgetenv("VT_ENGINE_FAIL");

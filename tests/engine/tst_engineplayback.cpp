@@ -49,13 +49,13 @@ void TestEnginePlayback::fileStartsAndPlays()
     QVERIFY(!length.isEmpty());
     QVERIFY(qAbs(length.first().first().toFloat() - 8.0f) < 0.5f);
     float last = -1;
-    for (const QList<QVariant> &args : time) {
+    for (const QList<QVariant>& args : time) {
         const float t = args.first().toFloat();
         QVERIFY2(t > last, "time moves forward");
         last = t;
     }
     QVERIFY(!tracks.isEmpty());
-    QVERIFY(titles.isEmpty());   // a file has no titles
+    QVERIFY(titles.isEmpty()); // a file has no titles
     QCOMPARE(player->state(), int(QVlcPlayer::PlayState_Playing));
     QCOMPARE(player->videoSize(), QSize(640, 360));
     player->stop();
@@ -76,12 +76,12 @@ void TestEnginePlayback::fileTracks()
     player->getTracks(QVlcPlayer::TrackType_Video, video);
     player->getTracks(QVlcPlayer::TrackType_Audio, audio);
     player->getTracks(QVlcPlayer::TrackType_Subtitle, subtitles);
-    QCOMPARE(video.size(), 2);       // "Disable" and the video
-    QCOMPARE(audio.size(), 3);       // "Disable", eng, deu
+    QCOMPARE(video.size(), 2); // "Disable" and the video
+    QCOMPARE(audio.size(), 3); // "Disable", eng, deu
     QCOMPARE(subtitles.size(), 2);
     QCOMPARE(audio.at(2)->id, 2);
     QVERIFY(audio.at(2)->name.contains(QStringLiteral("German"), Qt::CaseInsensitive)
-            || audio.at(2)->name.contains(QStringLiteral("deu")));
+        || audio.at(2)->name.contains(QStringLiteral("deu")));
     QVlcPlayer::freeTrackList(video);
     QVlcPlayer::freeTrackList(audio);
     QVlcPlayer::freeTrackList(subtitles);
@@ -130,7 +130,7 @@ void TestEnginePlayback::snapshotOfVideoSize()
     auto player = makePlayer(m_temp->path());
     QSignalSpy time(player.get(), &QVlcPlayer::timeChanged);
     QSignalSpy shots(player.get(), &QVlcPlayer::snapshotTaken);
-    player->snapshot();   // no video output yet: nothing
+    player->snapshot(); // no video output yet: nothing
     QCOMPARE(shots.size(), 0);
     QVERIFY(QDir(m_temp->path()).isEmpty());
 
@@ -140,7 +140,7 @@ void TestEnginePlayback::snapshotOfVideoSize()
     QCOMPARE(shots.size(), 1);
     const QImage image = shots.first().first().value<QImage>();
     QCOMPARE(image.size(), QSize(640, 360));
-    QVERIFY(QDir(m_temp->path()).isEmpty());   // the file went after reading
+    QVERIFY(QDir(m_temp->path()).isEmpty()); // the file went after reading
     player->stop();
 }
 
@@ -164,7 +164,7 @@ void TestEnginePlayback::deinterlaceAndChannel()
     QVERIFY(player->getDeinterlace(enabled, mode));
     QVERIFY(!enabled);
     time.clear();
-    QVERIFY(time.wait(5000));   // still playing after the switches
+    QVERIFY(time.wait(5000)); // still playing after the switches
 
     player->setAudioChannel(3);
     int channel = 0;
@@ -208,8 +208,8 @@ void TestEnginePlayback::brokenFiles()
     QSignalSpy errors(player.get(), &QVlcPlayer::errorOccurred);
     player->openFile(fixture(file));
     // Whatever libvlc makes of it, playback ends and the engine says so.
-    QTRY_VERIFY_WITH_TIMEOUT(!log.states.isEmpty() && log.states.last() == QVlcPlayer::PlayState_Stopped,
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !log.states.isEmpty() && log.states.last() == QVlcPlayer::PlayState_Stopped, 20000);
     if (file == QLatin1String("media/none-such.mp4"))
         QVERIFY(!errors.isEmpty());
     player->stop();

@@ -23,10 +23,9 @@ void TestEngineStress::openStopCycles()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     auto player = makePlayer(temp.path());
-    const QStringList files{fixture(QStringLiteral("media/short.mp4")),
-                            fixture(QStringLiteral("media/tracks.mkv")),
-                            fixture(QStringLiteral("media/broken_cut.mp4"))};
-    QRandomGenerator random(20261227);   // fixed seed: a failure can be replayed
+    const QStringList files { fixture(QStringLiteral("media/short.mp4")),
+        fixture(QStringLiteral("media/tracks.mkv")), fixture(QStringLiteral("media/broken_cut.mp4")) };
+    QRandomGenerator random(20261227); // fixed seed: a failure can be replayed
     const int cycles = 300;
     int stopped = 0;
     for (int i = 0; i < cycles; ++i) {
@@ -39,7 +38,7 @@ void TestEngineStress::openStopCycles()
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         switch (random.bounded(4)) {
         case 0:
-            break;   // a new open replaces the running one
+            break; // a new open replaces the running one
         case 1:
             player->seek(1.0f);
             player->stop();

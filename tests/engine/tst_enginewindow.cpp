@@ -18,7 +18,7 @@ using namespace EngineTest;
 namespace {
 
 // Share of pixels that are clearly not black.
-double litShare(const QImage &image)
+double litShare(const QImage& image)
 {
     if (image.isNull())
         return 0;
@@ -49,9 +49,9 @@ void TestEngineWindow::drawsIntoRenderWindow()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     QWidget host;
-    auto *layout = new QVBoxLayout(&host);
+    auto* layout = new QVBoxLayout(&host);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *video = new VlcVideoWidget(&host);
+    auto* video = new VlcVideoWidget(&host);
     layout->addWidget(video);
     host.resize(640, 360);
     host.show();
@@ -61,20 +61,20 @@ void TestEngineWindow::drawsIntoRenderWindow()
     auto config = std::make_unique<FakeEngineConfig>();
     config->plugins = QString::fromLocal8Bit(qgetenv("VT_APP_DIR")) + QStringLiteral("/plugins");
     config->tempFolder = temp.path();
-    QVlcPlayer player(std::unique_ptr<VlcApi>(VlcApi::createLibVlc({QByteArrayLiteral("--aout=dummy")})),
-                      std::move(config));
+    QVlcPlayer player(std::unique_ptr<VlcApi>(VlcApi::createLibVlc({ QByteArrayLiteral("--aout=dummy") })),
+        std::move(config));
     player.setVideoWidget(video);
     QCOMPARE(video->player(), &player);
 
     QSignalSpy time(&player, &QVlcPlayer::timeChanged);
     player.openFile(fixture(QStringLiteral("media/short.mp4")));
-    QWidget *first = video->renderWindow();
+    QWidget* first = video->renderWindow();
     QVERIFY(first);
     QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty() && time.last().first().toFloat() > 1.0f, 15000);
 
     QImage shot;
-    QTRY_VERIFY_WITH_TIMEOUT((shot = host.screen()->grabWindow(host.winId()).toImage(), litShare(shot) > 0.3),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shot = host.screen()->grabWindow(host.winId()).toImage(), litShare(shot) > 0.3), 10000);
     // Kept beside the build for a look by eye.
     shot.save(QString::fromLocal8Bit(qgetenv("VT_BINARY_DIR")) + QStringLiteral("/tests/engine_window.png"));
 
@@ -87,7 +87,7 @@ void TestEngineWindow::drawsIntoRenderWindow()
     player.stop();
     QVERIFY(!video->renderWindow());
     player.play();
-    QWidget *second = video->renderWindow();
+    QWidget* second = video->renderWindow();
     QVERIFY(second);
     QVERIFY(second->winId() != firstHandle);
     QTRY_COMPARE_WITH_TIMEOUT(player.state(), int(QVlcPlayer::PlayState_Playing), 15000);
@@ -100,9 +100,9 @@ void TestEngineWindow::applicationEngine()
     // its own option list and the plug-ins of the installation folder.
     UxApplicationDir::setPathForTesting(QString::fromLocal8Bit(qgetenv("VT_APP_DIR")));
     QWidget host;
-    auto *layout = new QVBoxLayout(&host);
+    auto* layout = new QVBoxLayout(&host);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *video = new VlcVideoWidget(&host);
+    auto* video = new VlcVideoWidget(&host);
     layout->addWidget(video);
     host.resize(320, 180);
     host.show();
@@ -122,12 +122,12 @@ void TestEngineWindow::applicationEngine()
 namespace {
 
 // The deepest window under the render window (libvlc may draw into a child).
-Window deepestChild(Display *display, Window window)
+Window deepestChild(Display* display, Window window)
 {
     for (;;) {
         Window root = 0;
         Window parent = 0;
-        Window *children = nullptr;
+        Window* children = nullptr;
         unsigned count = 0;
         if (!XQueryTree(display, window, &root, &parent, &children, &count) || count == 0) {
             if (children)
@@ -139,10 +139,10 @@ Window deepestChild(Display *display, Window window)
     }
 }
 
-void sendButton(Display *display, Window window, unsigned button)
+void sendButton(Display* display, Window window, unsigned button)
 {
-    for (int type : {ButtonPress, ButtonRelease}) {
-        XEvent event{};
+    for (int type : { ButtonPress, ButtonRelease }) {
+        XEvent event {};
         event.xbutton.type = type;
         event.xbutton.display = display;
         event.xbutton.window = window;
@@ -150,8 +150,7 @@ void sendButton(Display *display, Window window, unsigned button)
         event.xbutton.x = 10;
         event.xbutton.y = 10;
         event.xbutton.same_screen = True;
-        XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
-                   &event);
+        XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
     }
     XFlush(display);
 }
@@ -163,9 +162,9 @@ void TestEngineWindow::clicksOnTheVideo()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     QWidget host;
-    auto *layout = new QVBoxLayout(&host);
+    auto* layout = new QVBoxLayout(&host);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *video = new VlcVideoWidget(&host);
+    auto* video = new VlcVideoWidget(&host);
     layout->addWidget(video);
     host.resize(320, 180);
     host.show();
@@ -177,7 +176,7 @@ void TestEngineWindow::clicksOnTheVideo()
     player->openFile(fixture(QStringLiteral("media/short.mp4")));
     QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty(), 15000);
 
-    Display *display = XOpenDisplay(nullptr);
+    Display* display = XOpenDisplay(nullptr);
     QVERIFY(display);
     const Window target = deepestChild(display, Window(video->renderWindow()->winId()));
     sendButton(display, target, 3);
@@ -190,7 +189,7 @@ void TestEngineWindow::clicksOnTheVideo()
     player->stop();
 }
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     // libvlc's video output talks to the display from its own threads.
     XInitThreads();
