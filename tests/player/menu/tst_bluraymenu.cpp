@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QResource>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,8 @@ private slots:
     void borderProperty_data();
     void borderProperty();
     void propertiesFromStyleSheet();
+    void shippedSkinsStyleTheMenu_data();
+    void shippedSkinsStyleTheMenu();
 
     void delegateColourByState_data();
     void delegateColourByState();
@@ -57,6 +60,9 @@ void TestBluRayMenu::initTestCase()
     QImage fallback(160, 90, QImage::Format_RGB32);
     fallback.fill(m_fallbackColour);
     QVERIFY(fallback.save(m_appDir.path() + QStringLiteral("/product/bd_menu_bg.png")));
+    // The installation's skins, beside a product folder of our own.
+    QVERIFY(QFile::link(qEnvironmentVariable("VT_APP_DIR") + QStringLiteral("/skin"),
+        m_appDir.path() + QStringLiteral("/skin")));
     UxApplicationDir::setPathForTesting(m_appDir.path());
     QCOMPARE(UxResourceMgr::instance()->productResourceRoot(), m_appDir.path() + QStringLiteral("/product"));
 }
@@ -179,6 +185,40 @@ void TestBluRayMenu::propertiesFromStyleSheet()
     QCOMPARE(menu->menuListBgImage(), path);
     QCOMPARE(menu->menuListBackground().size(), QSize(12, 8));
     QCOMPARE(menu->menuListBgImageBorder(), QStringLiteral("2,4,6,8"));
+}
+
+void TestBluRayMenu::shippedSkinsStyleTheMenu_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QColor>("selected");
+    QTest::newRow("default") << "default" << QColor(0x8f, 0xd0, 0xff);
+    QTest::newRow("silver") << "silver" << QColor(0xff, 0xb0, 0x70);
+}
+
+void TestBluRayMenu::shippedSkinsStyleTheMenu()
+{
+    QFETCH(QString, skin);
+    QFETCH(QColor, selected);
+
+    UxResourceMgr::instance()->setCurrentSkin(skin);
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    QCOMPARE(UxResourceMgr::instance()->currentSkin(), skin);
+    QBluRayMenu menu;
+    menu.resize(800, 450);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QCOMPARE(menu.menuItemFontColorS(), selected);
+    // The sheet's picture paths lead into the skin's own package.
+    QCOMPARE(menu.menuListBackground().size(), QSize(64, 64));
+    QCOMPARE(menu.menuListBgImageBorder(), QStringLiteral("10,10,10,10"));
+
+    // The lists are see-through: the menu picture shows between the rows.
+    auto* catalog = menu.findChild<QListWidget*>(QStringLiteral("lstMenuCatalog"));
+    const QImage shot = menu.grab().toImage();
+    const QRect row = catalog->visualItemRect(catalog->item(4));
+    const QPoint inMenu = catalog->viewport()->mapTo(&menu, QPoint(row.right() - 2, row.center().y()));
+    const QColor behind = shot.pixelColor(inMenu);
+    QVERIFY2(behind.blue() > behind.red() + 10, qPrintable(behind.name())); // the blue fallback, dimmed
 }
 
 void TestBluRayMenu::delegateColourByState_data()
