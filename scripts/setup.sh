@@ -13,7 +13,7 @@ packages=(
     cmake g++ make pkg-config python3
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5webkit5-dev libqt5x11extras5-dev libqt5svg5-dev
     libx11-dev libvlc-dev libvlccore-dev vlc-plugin-base vlc-plugin-video-output
-    xvfb xauth x11-utils ffmpeg libbluray-bin openssl
+    xvfb xauth x11-utils libgl1-mesa-dri ffmpeg libbluray-bin openssl
     # fonts the build draws the splash pictures with (Latin and Japanese)
     fonts-dejavu-core fonts-droid-fallback
 )
@@ -28,7 +28,7 @@ install_missing() {
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo=sudo
     $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
 }
 
 build() { # build <dir> [cmake args...]
