@@ -590,9 +590,9 @@ void TestEngineEvents::trackPositions()
     QVERIFY(rig.player->setTrack(QVlcPlayer::TrackType_Audio, 2));
     QCOMPARE(rig.fake->calls().last(), QStringLiteral("setTrack 2 7"));
     QCOMPARE(rig.player->currentTrack(QVlcPlayer::TrackType_Audio), 2);
-    rig.fake->activeTrack = -1; // audio off: libvlc names the "Disable" entry
+    rig.fake->setActiveTrack(VlcApi::Audio, -1); // audio off: libvlc names the "Disable" entry
     QCOMPARE(rig.player->currentTrack(QVlcPlayer::TrackType_Audio), 0);
-    rig.fake->activeTrack = 42;
+    rig.fake->setActiveTrack(VlcApi::Audio, 42);
     QCOMPARE(rig.player->currentTrack(QVlcPlayer::TrackType_Audio), -1);
     QCOMPARE(rig.player->currentTrack(4), -1);
 

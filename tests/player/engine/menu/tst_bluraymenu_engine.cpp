@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <vlc/vlc.h>
+
+#include "fakeengineconfig.h"
 #include "fakevlcapi.h"
 #include "qbluraymenu.h"
 #include "qvlcplayer.h"
@@ -39,10 +42,13 @@ private:
     QListWidgetItem* catalogItem(int type) const;
     void clickRow(QListWidget* list, int row);
     QStringList rows(QListWidget* list) const;
+    // What the engine asked of libvlc since the disc was ready.
+    QStringList commands() const;
 
     QTemporaryDir m_appDir;
     QTemporaryDir m_disc;
     FakeVlcApi* m_api = nullptr; // owned by m_engine
+    int m_firstCommand = 0;
     std::unique_ptr<QVlcPlayer> m_engine;
     std::unique_ptr<QBluRayMenu> m_menu;
     QListWidget* m_catalog = nullptr;
@@ -82,21 +88,19 @@ void TestBluRayMenuEngine::init()
 {
     auto api = std::make_unique<FakeVlcApi>();
     m_api = api.get();
-    m_api->titleList
-        = { { 70000, false, QStringLiteral("Title 1") }, { 90000, false, QStringLiteral("Title 2") } };
-    m_api->chapterLists[0]
-        = { { 0, 20000, QString() }, { 20000, 25000, QString() }, { 45000, 25000, QString() } };
-    m_api->chapterLists[1]
-        = { { 0, 30000, QString() }, { 30000, 30000, QString() }, { 60000, 30000, QString() } };
-    m_api->trackLists[VlcApi::Video]
-        = { { -1, QStringLiteral("Disable") }, { 0, QStringLiteral("Track 1") } };
-    m_api->trackLists[VlcApi::Audio] = { { -1, QStringLiteral("Disable") },
-        { 4352, QStringLiteral("Track 1 - [English]") }, { 4353, QStringLiteral("Track 2 - [Deutsch]") } };
-    m_api->trackLists[VlcApi::Subtitle]
-        = { { -1, QStringLiteral("Disable") }, { 4608, QStringLiteral("Track 1 - [English]") } };
-    m_api->activeTrack[VlcApi::Audio] = 4353;
-    m_api->activeTitle = 0;
-    m_api->currentTimeMs = 25000;
+    m_api->setTitles(
+        { { 70000, false, QStringLiteral("Title 1") }, { 90000, false, QStringLiteral("Title 2") } },
+        { { { 0, 20000, QString() }, { 20000, 25000, QString() }, { 45000, 25000, QString() } },
+            { { 0, 30000, QString() }, { 30000, 30000, QString() }, { 60000, 30000, QString() } } });
+    m_api->setTracks(VlcApi::Video, { { -1, QStringLiteral("Disable") }, { 0, QStringLiteral("Track 1") } });
+    m_api->setTracks(VlcApi::Audio,
+        { { -1, QStringLiteral("Disable") }, { 4352, QStringLiteral("Track 1 - [English]") },
+            { 4353, QStringLiteral("Track 2 - [Deutsch]") } });
+    m_api->setTracks(VlcApi::Subtitle,
+        { { -1, QStringLiteral("Disable") }, { 4608, QStringLiteral("Track 1 - [English]") } });
+    m_api->setActiveTrack(VlcApi::Audio, 4353);
+    m_api->titleNumber = 0;
+    m_api->currentTime = 25000;
 
     m_engine = std::make_unique<QVlcPlayer>(std::move(api), std::make_unique<FakeEngineConfig>());
     m_menu = std::make_unique<QBluRayMenu>();
@@ -111,12 +115,12 @@ void TestBluRayMenuEngine::init()
     QSignalSpy titles(m_engine.get(), &QVlcPlayer::titleInfoChanged);
     QSignalSpy tracks(m_engine.get(), &QVlcPlayer::trackInfoChanged);
     m_engine->openBD(m_disc.path());
-    m_api->fire(libvlc_MediaPlayerLengthChanged, 70000);
-    m_api->fire(libvlc_MediaPlayerTimeChanged, 500);
+    m_api->sendEvent(libvlc_MediaPlayerLengthChanged, 70000);
+    m_api->sendEvent(libvlc_MediaPlayerTimeChanged, 500);
     QVERIFY(titles.count() > 0 || titles.wait(2000));
     QVERIFY(tracks.count() > 0 || tracks.wait(2000));
     QCoreApplication::processEvents();
-    m_api->calls.clear();
+    m_firstCommand = m_api->callCount();
 }
 
 void TestBluRayMenuEngine::cleanup()
@@ -142,6 +146,8 @@ void TestBluRayMenuEngine::clickRow(QListWidget* list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
+QStringList TestBluRayMenuEngine::commands() const { return m_api->callsSince(m_firstCommand); }
+
 QStringList TestBluRayMenuEngine::rows(QListWidget* list) const
 {
     QStringList texts;
@@ -161,10 +167,10 @@ void TestBluRayMenuEngine::chapterChoicePlaysAndCloses()
     QCOMPARE(m_subItems->currentRow(), 1);
     QCOMPARE(m_subItems->item(2)->type(), int(QBluRayMenu::SubItem_Chapter));
     QCOMPARE(m_subItems->item(2)->data(Qt::UserRole).toInt(), 2);
-    QCOMPARE(m_api->calls, QStringList());
+    QCOMPARE(commands(), QStringList());
 
     clickRow(m_subItems, 2);
-    QCOMPARE(m_api->calls, QStringList({ QStringLiteral("setTime 45000"), QStringLiteral("play") }));
+    QCOMPARE(commands(), QStringList({ QStringLiteral("setTime 45000"), QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 }
 
@@ -179,7 +185,7 @@ void TestBluRayMenuEngine::audioChoiceKeepsListOpen()
     QVERIFY(m_subItems->item(2)->isSelected());
 
     clickRow(m_subItems, 1);
-    QCOMPARE(m_api->calls, QStringList({ QStringLiteral("setTrack 2 4352") }));
+    QCOMPARE(commands(), QStringList({ QStringLiteral("setTrack 2 4352") }));
     QVERIFY(!m_subItems->isHidden());
     QVERIFY(m_subItems->item(1)->isSelected());
     QVERIFY(!m_subItems->item(2)->isSelected());
@@ -199,13 +205,13 @@ void TestBluRayMenuEngine::subtitleChoice()
     QCOMPARE(m_subItems->currentRow(), 0);
 
     // An id the engine does not list marks no row.
-    m_api->activeTrack[VlcApi::Subtitle] = 9999;
+    m_api->setActiveTrack(VlcApi::Subtitle, 9999);
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_Subtitle)));
     QCOMPARE(m_subItems->currentItem(), nullptr);
     QCOMPARE(m_subItems->selectedItems().size(), 0);
 
     clickRow(m_subItems, 1);
-    QCOMPARE(m_api->calls, QStringList({ QStringLiteral("setTrack 3 4608") }));
+    QCOMPARE(commands(), QStringList({ QStringLiteral("setTrack 3 4608") }));
     QVERIFY(!m_subItems->isHidden());
 }
 
@@ -216,11 +222,11 @@ void TestBluRayMenuEngine::otherTitlePlaysAndCloses()
     QCOMPARE(m_subItems->currentRow(), 0);
 
     clickRow(m_subItems, 1);
-    QCOMPARE(m_api->calls, QStringList({ QStringLiteral("setTitle 1"), QStringLiteral("play") }));
+    QCOMPARE(commands(), QStringList({ QStringLiteral("setTitle 1"), QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 
     // The chapters now follow the second title.
-    m_api->currentTimeMs = 0;
+    m_api->currentTime = 0;
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_Chapter)));
     QCOMPARE(rows(m_subItems),
         QStringList(
@@ -233,7 +239,7 @@ void TestBluRayMenuEngine::playMovieResumes()
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_Audio)));
     QVERIFY(!m_subItems->isHidden());
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_PlayMovie)));
-    QCOMPARE(m_api->calls, QStringList({ QStringLiteral("play") }));
+    QCOMPARE(commands(), QStringList({ QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 }
 
@@ -243,10 +249,11 @@ void TestBluRayMenuEngine::newTitleInfoClosesListAndReplacesTitles()
     QCOMPARE(m_subItems->count(), 2);
 
     // Another disc with a single title.
-    m_api->titleList = { { 65000, false, QStringLiteral("Title 1") } };
+    m_api->setTitles({ { 65000, false, QStringLiteral("Title 1") } },
+        { { { 0, 20000, QString() }, { 20000, 25000, QString() }, { 45000, 25000, QString() } } });
     QSignalSpy titles(m_engine.get(), &QVlcPlayer::titleInfoChanged);
     m_engine->openBD(m_disc.path());
-    m_api->fire(libvlc_MediaPlayerLengthChanged, 65000);
+    m_api->sendEvent(libvlc_MediaPlayerLengthChanged, 65000);
     QVERIFY(titles.wait(2000));
     QVERIFY(m_subItems->isHidden());
 
@@ -299,7 +306,7 @@ void TestBluRayMenuEngine::anotherEngineDropsTheTitles()
     // The old engine's title reports no longer reach the menu.
     m_engine->openBD(m_disc.path());
     QSignalSpy titles(m_engine.get(), &QVlcPlayer::titleInfoChanged);
-    m_api->fire(libvlc_MediaPlayerLengthChanged, 70000);
+    m_api->sendEvent(libvlc_MediaPlayerLengthChanged, 70000);
     QVERIFY(titles.wait(2000));
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_OtherTitles)));
     QCOMPARE(m_subItems->count(), 0);

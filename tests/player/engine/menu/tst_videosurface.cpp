@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include "aspectfit.h"
+#include "fakeengineconfig.h"
 #include "fakevlcapi.h"
 #include "qvlcplayer.h"
 #include "uxapplicationdir.h"

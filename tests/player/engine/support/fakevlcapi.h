@@ -31,12 +31,15 @@ public:
     std::atomic<int> state { 0 };
     std::atomic<int> snapshotResult { -1 };
     std::atomic<int> deviceTypeAnswer { -1 };
-    std::atomic<int> activeTrack { -1 };
+    // The current title; setTitle() moves it as libvlc does.
     std::atomic<int> titleNumber { -1 };
     // libvlc's clock follows a seek; off, it stands still as on a slow disc.
     std::atomic<bool> seekMovesClock { true };
     void setVideoSize(QSize size);
     void setTracks(TrackKind kind, const QList<TrackDescription>& tracks);
+    // The current track of one kind, as libvlc's id (-1, off, until set);
+    // setTrack() moves it as libvlc does.
+    void setActiveTrack(TrackKind kind, int id);
     void setTitles(const QList<TitleDescription>& titles, const QList<QList<ChapterDescription>>& chapters);
     // Runs inside stop(), as libvlc's own threads would while it stops.
     std::function<void()> duringStop;
@@ -101,7 +104,7 @@ public:
     bool readStringVar(libvlc_media_player_t*, const char*, QByteArray& value) override;
     int videoTrackCount(libvlc_media_player_t*) override;
     QList<TrackDescription> tracks(libvlc_media_player_t*, TrackKind kind) override;
-    int currentTrack(libvlc_media_player_t*, TrackKind) override { return activeTrack; }
+    int currentTrack(libvlc_media_player_t*, TrackKind kind) override;
     int setTrack(libvlc_media_player_t*, TrackKind kind, int id) override;
     QList<TitleDescription> titles(libvlc_media_player_t*) override;
     QList<ChapterDescription> chapters(libvlc_media_player_t*, int title) override;
@@ -136,6 +139,7 @@ private:
     void* m_varUser = nullptr;
     QSize m_videoSize;
     std::map<int, QList<TrackDescription>> m_tracks;
+    std::map<int, int> m_activeTracks;
     QList<TitleDescription> m_titles;
     QList<QList<ChapterDescription>> m_chapters;
     QByteArray m_snapshotPath;

@@ -111,6 +111,12 @@ void FakeVlcApi::setTracks(TrackKind kind, const QList<TrackDescription>& tracks
     m_tracks[kind] = tracks;
 }
 
+void FakeVlcApi::setActiveTrack(TrackKind kind, int id)
+{
+    QMutexLocker lock(&m_lock);
+    m_activeTracks[kind] = id;
+}
+
 void FakeVlcApi::setTitles(
     const QList<TitleDescription>& titles, const QList<QList<ChapterDescription>>& chapters)
 {
@@ -377,8 +383,15 @@ QList<VlcApi::TrackDescription> FakeVlcApi::tracks(libvlc_media_player_t*, Track
 int FakeVlcApi::setTrack(libvlc_media_player_t*, TrackKind kind, int id)
 {
     log(QStringLiteral("setTrack %1 %2").arg(int(kind)).arg(id));
-    activeTrack = id;
+    setActiveTrack(kind, id);
     return 0;
+}
+
+int FakeVlcApi::currentTrack(libvlc_media_player_t*, TrackKind kind)
+{
+    QMutexLocker lock(&m_lock);
+    const auto it = m_activeTracks.find(kind);
+    return it == m_activeTracks.end() ? -1 : it->second;
 }
 
 QList<VlcApi::TitleDescription> FakeVlcApi::titles(libvlc_media_player_t*)
@@ -396,4 +409,5 @@ QList<VlcApi::ChapterDescription> FakeVlcApi::chapters(libvlc_media_player_t*, i
 void FakeVlcApi::setTitle(libvlc_media_player_t*, int title)
 {
     log(QStringLiteral("setTitle %1").arg(title));
+    titleNumber = title;
 }
