@@ -71,6 +71,10 @@ void TestEngineWindow::drawsIntoRenderWindow()
     QWidget* first = video->renderWindow();
     QVERIFY(first);
     QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty() && time.last().first().toFloat() > 1.0f, 15000);
+    // Hold the picture: on a busy machine the short clip could end while the
+    // screen is still being read.
+    player.pause();
+    QTRY_COMPARE_WITH_TIMEOUT(player.state(), int(QVlcPlayer::PlayState_Paused), 15000);
 
     QImage shot;
     QTRY_VERIFY_WITH_TIMEOUT(
