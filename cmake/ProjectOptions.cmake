@@ -23,3 +23,15 @@ if(VT_SANITIZE)
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(vt_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Adds every direct subfolder of the current folder that holds a CMakeLists.txt,
+# in name order, so each part brings its own build file and nobody edits a shared list.
+function(vt_add_subfolders)
+    file(GLOB _children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT _children)
+    foreach(_child IN LISTS _children)
+        if(IS_DIRECTORY ${_child} AND EXISTS ${_child}/CMakeLists.txt)
+            add_subdirectory(${_child})
+        endif()
+    endforeach()
+endfunction()
