@@ -2,7 +2,8 @@
 #     SOURCES <files...>
 #     [LIBS <targets...>]          extra libraries (Qt5::Test and vt_options are always linked)
 #     [ENV <VAR=value...>]         extra environment for the run
-#     [PLATFORM offscreen|xcb]     Qt platform plug-in (default offscreen; xcb needs a display)
+#     [PLATFORM offscreen|xcb]     Qt platform plug-in (default offscreen; xcb runs the test
+#                                  on an X display of its own, a private Xvfb)
 #     [TIMEOUT <seconds>]          default 120
 #     [LABELS <labels...>]
 #     [RUN_SERIAL])
@@ -42,6 +43,9 @@ function(vt_add_qtest name)
     endforeach()
     if(NOT _has_dpi)
         list(APPEND _env "QT_FONT_DPI=96")
+    endif()
+    if(T_PLATFORM STREQUAL "xcb")
+        list(APPEND _env "VT_TEST_OWN_DISPLAY=1")
     endif()
     list(APPEND _env ${T_ENV})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT ${T_TIMEOUT})
