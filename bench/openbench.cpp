@@ -38,10 +38,11 @@ using Clock = std::chrono::steady_clock;
 
 const int kTimeoutMs = 15000;
 
-struct Sample {
+struct Sample
+{
     double firstPictureMs = -1;
-    double playingMs = -1;       // playback under way: the time has moved
-    double playingEventMs = -1;  // bare only: libvlc's own Playing event
+    double playingMs = -1; // playback under way: the time has moved
+    double playingEventMs = -1; // bare only: libvlc's own Playing event
 };
 
 double msSince(Clock::time_point start, Clock::time_point end)
@@ -63,7 +64,10 @@ class BenchConfig final : public VlcEngineConfig
 {
 public:
     BenchConfig(QString pluginDir, QString tempDir)
-        : m_pluginDir(std::move(pluginDir)), m_tempDir(std::move(tempDir)) {}
+        : m_pluginDir(std::move(pluginDir))
+        , m_tempDir(std::move(tempDir))
+    {
+    }
     QString language() const override { return QStringLiteral("en"); }
     int outputLog() const override { return 0; }
     int noFfmpegHurryUp() const override { return 0; }
@@ -81,8 +85,7 @@ private:
 };
 
 // Waits in the event loop until done() answers true or the time is up.
-template <typename Done>
-bool spin(Done done)
+template <typename Done> bool spin(Done done)
 {
     QElapsedTimer t;
     t.start();
@@ -100,15 +103,15 @@ bool spin(Done done)
 class BarePlayer
 {
 public:
-    explicit BarePlayer(QWidget *window)
+    explicit BarePlayer(QWidget* window)
     {
-        const char *args[] = {"--ignore-config", "--verbose=-1"};
+        const char* args[] = { "--ignore-config", "--verbose=-1" };
         m_vlc = libvlc_new(2, args);
         if (!m_vlc)
             return;
         m_mp = libvlc_media_player_new(m_vlc);
         m_xid = uint32_t(window->winId());
-        libvlc_event_manager_t *em = libvlc_media_player_event_manager(m_mp);
+        libvlc_event_manager_t* em = libvlc_media_player_event_manager(m_mp);
         libvlc_event_attach(em, libvlc_MediaPlayerVout, &BarePlayer::onEvent, this);
         libvlc_event_attach(em, libvlc_MediaPlayerPlaying, &BarePlayer::onEvent, this);
         libvlc_event_attach(em, libvlc_MediaPlayerTimeChanged, &BarePlayer::onEvent, this);
@@ -116,7 +119,7 @@ public:
     ~BarePlayer()
     {
         if (m_mp) {
-            libvlc_event_manager_t *em = libvlc_media_player_event_manager(m_mp);
+            libvlc_event_manager_t* em = libvlc_media_player_event_manager(m_mp);
             libvlc_event_detach(em, libvlc_MediaPlayerVout, &BarePlayer::onEvent, this);
             libvlc_event_detach(em, libvlc_MediaPlayerPlaying, &BarePlayer::onEvent, this);
             libvlc_event_detach(em, libvlc_MediaPlayerTimeChanged, &BarePlayer::onEvent, this);
@@ -126,19 +129,19 @@ public:
         if (m_vlc)
             libvlc_release(m_vlc);
     }
-    BarePlayer(const BarePlayer &) = delete;
-    BarePlayer &operator=(const BarePlayer &) = delete;
+    BarePlayer(const BarePlayer&) = delete;
+    BarePlayer& operator=(const BarePlayer&) = delete;
 
     bool isValid() const { return m_mp != nullptr; }
 
-    bool run(const QString &path, Sample &sample)
+    bool run(const QString& path, Sample& sample)
     {
         m_vout = false;
         m_playing = false;
         m_moving = false;
         m_start = Clock::now();
-        libvlc_media_t *media =
-            libvlc_media_new_location(m_vlc, QUrl::fromLocalFile(path).toEncoded().constData());
+        libvlc_media_t* media
+            = libvlc_media_new_location(m_vlc, QUrl::fromLocalFile(path).toEncoded().constData());
         libvlc_media_player_set_media(m_mp, media);
         libvlc_media_release(media);
         libvlc_media_player_set_xwindow(m_mp, m_xid);
@@ -154,34 +157,33 @@ public:
     }
 
 private:
-    static void onEvent(const libvlc_event_t *event, void *self)
+    static void onEvent(const libvlc_event_t* event, void* self)
     {
-        auto *p = static_cast<BarePlayer *>(self);
+        auto* p = static_cast<BarePlayer*>(self);
         const Clock::time_point now = Clock::now();
-        if (event->type == libvlc_MediaPlayerVout && event->u.media_player_vout.new_count > 0
-            && !p->m_vout) {
+        if (event->type == libvlc_MediaPlayerVout && event->u.media_player_vout.new_count > 0 && !p->m_vout) {
             p->m_voutAt = now;
             p->m_vout = true;
         } else if (event->type == libvlc_MediaPlayerPlaying && !p->m_playing) {
             p->m_playingAt = now;
             p->m_playing = true;
         } else if (event->type == libvlc_MediaPlayerTimeChanged
-                   && event->u.media_player_time_changed.new_time > 0 && !p->m_moving) {
+            && event->u.media_player_time_changed.new_time > 0 && !p->m_moving) {
             p->m_movingAt = now;
             p->m_moving = true;
         }
     }
 
-    libvlc_instance_t *m_vlc = nullptr;
-    libvlc_media_player_t *m_mp = nullptr;
+    libvlc_instance_t* m_vlc = nullptr;
+    libvlc_media_player_t* m_mp = nullptr;
     uint32_t m_xid = 0;
     Clock::time_point m_start;
     Clock::time_point m_voutAt;
     Clock::time_point m_playingAt;
     Clock::time_point m_movingAt;
-    std::atomic<bool> m_vout{false};
-    std::atomic<bool> m_playing{false};
-    std::atomic<bool> m_moving{false};
+    std::atomic<bool> m_vout { false };
+    std::atomic<bool> m_playing { false };
+    std::atomic<bool> m_moving { false };
 };
 
 // Our side: the engine as the main window drives it, with its video widget.
@@ -191,9 +193,9 @@ private:
 class EnginePlayer
 {
 public:
-    EnginePlayer(const QString &pluginDir, const QString &tempDir, VlcVideoWidget *widget)
+    EnginePlayer(const QString& pluginDir, const QString& tempDir, VlcVideoWidget* widget)
         : m_engine(std::unique_ptr<VlcApi>(VlcApi::createLibVlc()),
-                   std::make_unique<BenchConfig>(pluginDir, tempDir))
+            std::make_unique<BenchConfig>(pluginDir, tempDir))
     {
         m_engine.setVideoWidget(widget);
         QObject::connect(&m_engine, &QVlcPlayer::voutEstablished, [this] {
@@ -210,7 +212,7 @@ public:
         });
     }
 
-    bool run(const QString &path, Sample &sample)
+    bool run(const QString& path, Sample& sample)
     {
         m_vout = false;
         m_playing = false;
@@ -234,17 +236,17 @@ private:
     bool m_playing = false;
 };
 
-void printRow(const char *what, const std::vector<double> &bare, const std::vector<double> &ours)
+void printRow(const char* what, const std::vector<double>& bare, const std::vector<double>& ours)
 {
     const double b = median(bare);
     const double o = median(ours);
-    std::printf("%-22s bare %8.1f ms   ours %8.1f ms   ratio ours/bare %.3f\n", what, b, o,
-                b > 0 ? o / b : 0.0);
+    std::printf(
+        "%-22s bare %8.1f ms   ours %8.1f ms   ratio ours/bare %.3f\n", what, b, o, b > 0 ? o / b : 0.0);
 }
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     // libvlc draws from its own threads into our X windows.
     XInitThreads();
@@ -253,15 +255,15 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Open-to-first-picture and open-to-playing times"));
     parser.addHelpOption();
-    QCommandLineOption runsOption(QStringList{QStringLiteral("n"), QStringLiteral("runs")},
-                                  QStringLiteral("Counted runs per side."), QStringLiteral("runs"),
-                                  QStringLiteral("15"));
+    QCommandLineOption runsOption(QStringList { QStringLiteral("n"), QStringLiteral("runs") },
+        QStringLiteral("Counted runs per side."), QStringLiteral("runs"), QStringLiteral("15"));
     QCommandLineOption appOption(QStringLiteral("app-dir"),
-                                 QStringLiteral("Installation folder holding plugins/."),
-                                 QStringLiteral("folder"), QStringLiteral(VT_BENCH_APP_DIR));
+        QStringLiteral("Installation folder holding plugins/."), QStringLiteral("folder"),
+        QStringLiteral(VT_BENCH_APP_DIR));
     parser.addOption(runsOption);
     parser.addOption(appOption);
-    parser.addPositionalArgument(QStringLiteral("media"), QStringLiteral("Media file (default: the 1080p fixture)."));
+    parser.addPositionalArgument(
+        QStringLiteral("media"), QStringLiteral("Media file (default: the 1080p fixture)."));
     parser.process(app);
 
     const int runs = qMax(1, parser.value(runsOption).toInt());
@@ -309,14 +311,14 @@ int main(int argc, char **argv)
             }
         }
         if (i < 0)
-            continue;   // warm-up
+            continue; // warm-up
         bareFirst.push_back(b.firstPictureMs);
         barePlaying.push_back(b.playingMs);
         bareEvent.push_back(b.playingEventMs);
         oursFirst.push_back(o.firstPictureMs);
         oursPlaying.push_back(o.playingMs);
         std::printf("run %2d  first picture: bare %7.1f ours %7.1f   playing: bare %7.1f ours %7.1f\n", i + 1,
-                    b.firstPictureMs, o.firstPictureMs, b.playingMs, o.playingMs);
+            b.firstPictureMs, o.firstPictureMs, b.playingMs, o.playingMs);
     }
 
     std::printf("\n%s, %d runs per side, medians:\n", qPrintable(QFileInfo(media).fileName()), runs);

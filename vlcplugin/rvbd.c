@@ -25,9 +25,9 @@
 /* Where the loaded Blu-ray module is kept: p_sys belongs to that module. */
 #define RVBD_MODULE_VAR "rvbd-bluray-module"
 
-static int Open(vlc_object_t *obj)
+static int Open(vlc_object_t* obj)
 {
-    demux_t *demux = (demux_t *)obj;
+    demux_t* demux = (demux_t*)obj;
 
     if (demux->psz_access == NULL || strcasecmp(demux->psz_access, "rvbd") != 0)
         return VLC_EGENERIC;
@@ -41,10 +41,10 @@ static int Open(vlc_object_t *obj)
 
     /* Named "bluray", the stock module takes the location as a disc folder;
      * under any other access name it only probes disc image files. */
-    char *own_access = demux->psz_access;
+    char* own_access = demux->psz_access;
     char bluray_access[] = "bluray";
     demux->psz_access = bluray_access;
-    module_t *module = module_need(demux, "access_demux", "bluray", true);
+    module_t* module = module_need(demux, "access_demux", "bluray", true);
     demux->psz_access = own_access;
 
     if (module == NULL) {
@@ -63,10 +63,10 @@ static int Open(vlc_object_t *obj)
     return VLC_SUCCESS;
 }
 
-static void Close(vlc_object_t *obj)
+static void Close(vlc_object_t* obj)
 {
-    demux_t *demux = (demux_t *)obj;
-    module_t *module = var_GetAddress(demux, RVBD_MODULE_VAR);
+    demux_t* demux = (demux_t*)obj;
+    module_t* module = var_GetAddress(demux, RVBD_MODULE_VAR);
 
     /* The stock module's own close releases its p_sys and the disc. */
     if (module != NULL)
@@ -75,23 +75,16 @@ static void Close(vlc_object_t *obj)
     var_Destroy(demux, "bluray-menu");
 }
 
-vlc_module_begin()
-    set_shortname("RVBD")
-    set_description("Blu-ray folder access without disc menus")
-    set_category(CAT_INPUT)
-    set_subcategory(SUBCAT_INPUT_ACCESS)
-    set_capability("access_demux", 60)
-    add_shortcut("rvbd")
-    set_callbacks(Open, Close)
+vlc_module_begin() set_shortname("RVBD") set_description("Blu-ray folder access without disc menus")
+    set_category(CAT_INPUT) set_subcategory(SUBCAT_INPUT_ACCESS) set_capability("access_demux", 60)
+        add_shortcut("rvbd") set_callbacks(Open, Close)
 
     /* Options the player's instance is created with. They change nothing
      * here; declaring them keeps libvlc_new from refusing the list. */
     add_bool("ffmpeg-vc1-hurry-up", false, "Hurry up VC-1 decoding",
-             "Let the VC-1 decoder skip work when it falls behind.", true)
-    add_bool("ffmpeg-hurry-up", true, "Hurry up decoding",
-             "Let the decoder skip work when it falls behind.", true)
+        "Let the VC-1 decoder skip work when it falls behind.", true) add_bool("ffmpeg-hurry-up", true,
+        "Hurry up decoding", "Let the decoder skip work when it falls behind.", true)
 #if !defined(_WIN32) && !defined(__APPLE__)
-    add_string("language", "auto", "Language",
-               "Language of the player's interface texts.", false)
+        add_string("language", "auto", "Language", "Language of the player's interface texts.", false)
 #endif
-vlc_module_end()
+            vlc_module_end()

@@ -102,9 +102,9 @@ bool Framework::forceUpdatedCheck(bool (*callback)())
     }
     // No skin is applied this early: a plain message box.
     QMessageBox::warning(nullptr, QCoreApplication::translate("Framework_String", "Update"),
-                         QCoreApplication::translate("Framework_String",
-                                                     "You have to update this program for the regular usage."),
-                         QMessageBox::Ok, QMessageBox::NoButton);
+        QCoreApplication::translate(
+            "Framework_String", "You have to update this program for the regular usage."),
+        QMessageBox::Ok, QMessageBox::NoButton);
     // The address comes from a web reply: a local file or a program must not
     // be opened on its word.
     const QUrl download(settings->appDownloadUrl().trimmed());
@@ -133,10 +133,7 @@ void Framework::uninit()
     m_bInitialized = false;
 }
 
-int Framework::mode()
-{
-    return m_nMode;
-}
+int Framework::mode() { return m_nMode; }
 
 void Framework::disableUIEffect()
 {
@@ -147,30 +144,15 @@ void Framework::disableUIEffect()
     QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
 }
 
-QNetworkAccessManager* Framework::networkAccessManager()
-{
-    return m_pNAM;
-}
+QNetworkAccessManager* Framework::networkAccessManager() { return m_pNAM; }
 
-UxApplicationUpdate* Framework::applicationUpdate()
-{
-    return m_pUpdater;
-}
+UxApplicationUpdate* Framework::applicationUpdate() { return m_pUpdater; }
 
-UxAppAvailableCheck* Framework::appAvailableCheck()
-{
-    return m_pAppAvailable;
-}
+UxAppAvailableCheck* Framework::appAvailableCheck() { return m_pAppAvailable; }
 
-UxMainWindow* Framework::uxMainWindow()
-{
-    return m_pMainWnd;
-}
+UxMainWindow* Framework::uxMainWindow() { return m_pMainWnd; }
 
-void Framework::setUxMainWindow(UxMainWindow* pWindow)
-{
-    m_pMainWnd = pWindow;
-}
+void Framework::setUxMainWindow(UxMainWindow* pWindow) { m_pMainWnd = pWindow; }
 
 void Framework::startAppAvailableCheck()
 {
@@ -190,15 +172,9 @@ void Framework::stopAppUpdateCheck()
         m_pUpdater->stopTimingChecking();
 }
 
-bool Framework::isAboutIcnShow()
-{
-    return m_bShown;
-}
+bool Framework::isAboutIcnShow() { return m_bShown; }
 
-void Framework::setAboutIcnShow(bool bShow)
-{
-    m_bShown = bShow;
-}
+void Framework::setAboutIcnShow(bool bShow) { m_bShown = bShow; }
 
 bool Framework::setCustomBrandBeforeInit(const QString& strBrand)
 {

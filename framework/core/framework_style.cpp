@@ -9,10 +9,11 @@
 #include "uxcustomstyles_p.h"
 
 void UxCustomStyleNoEtch::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
-                                       bool enabled, const QString& text, QPalette::ColorRole textRole) const
+    bool enabled, const QString& text, QPalette::ColorRole textRole) const
 {
     if (!enabled && !text.isEmpty()
-        && (textRole == QPalette::WindowText || textRole == QPalette::Text || textRole == QPalette::ButtonText)) {
+        && (textRole == QPalette::WindowText || textRole == QPalette::Text
+            || textRole == QPalette::ButtonText)) {
         QPalette noEtch(pal);
         noEtch.setBrush(QPalette::All, QPalette::Light, QBrush(QColor(0, 0, 0, 0), Qt::SolidPattern));
         QProxyStyle::drawItemText(painter, rect, flags, noEtch, false, text, textRole);
@@ -26,8 +27,8 @@ UxItemViewCustomStyle::UxItemViewCustomStyle(QStyle* base)
 {
 }
 
-void UxItemViewCustomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                          const QWidget* widget) const
+void UxItemViewCustomStyle::drawPrimitive(
+    PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     if (element == PE_FrameFocusRect)
         return;

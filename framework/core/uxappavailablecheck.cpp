@@ -28,10 +28,7 @@ UxAppAvailableCheck::~UxAppAvailableCheck()
     }
 }
 
-void UxAppAvailableCheck::setNetworkAccessManager(QNetworkAccessManager* pManager)
-{
-    m_pManager = pManager;
-}
+void UxAppAvailableCheck::setNetworkAccessManager(QNetworkAccessManager* pManager) { m_pManager = pManager; }
 
 bool UxAppAvailableCheck::startChecking()
 {
@@ -46,16 +43,13 @@ bool UxAppAvailableCheck::startChecking()
     return true;
 }
 
-int UxAppAvailableCheck::availableCode() const
-{
-    return UxSettings::instance()->appVailabeCode();
-}
+int UxAppAvailableCheck::availableCode() const { return UxSettings::instance()->appVailabeCode(); }
 
 bool UxAppAvailableCheck::isCheckDue() const
 {
     UxSettings* settings = UxSettings::instance();
-    const QDateTime due =
-        UxWebCheck::dueTime(settings->appAvailableLastCheckTime(), settings->appAvailableCheckInterval());
+    const QDateTime due
+        = UxWebCheck::dueTime(settings->appAvailableLastCheckTime(), settings->appAvailableCheckInterval());
     return !(UxWebCheck::currentDateTime() < due);
 }
 
@@ -66,8 +60,9 @@ bool UxAppAvailableCheck::sendCheckRequest()
     UxProductInfo* product = UxProductInfo::instance();
     const QByteArray body = UxWebCheck::formField("product_id", product->productID()) + '&'
         + UxWebCheck::formField("product_name", product->productName());
-    QNetworkRequest request{QUrl(product->OEMUrl())};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QNetworkRequest request { QUrl(product->OEMUrl()) };
+    request.setHeader(
+        QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     if (QNetworkReply* replaced = m_pReply) {
         // No longer tracked: its end is not reported, only frees it.
         replaced->disconnect(this);
@@ -79,10 +74,7 @@ bool UxAppAvailableCheck::sendCheckRequest()
     return true;
 }
 
-int UxAppAvailableCheck::timerInterval() const
-{
-    return m_pTimer->interval();
-}
+int UxAppAvailableCheck::timerInterval() const { return m_pTimer->interval(); }
 
 void UxAppAvailableCheck::processTimingCheck()
 {
@@ -116,7 +108,10 @@ void UxAppAvailableCheck::readReply(const QByteArray& data)
     UxSettings* settings = UxSettings::instance();
     settings->setConnectServerOK(true);
     settings->setAppAvailableLastCheckTime(UxWebCheck::currentSecs());
-    settings->setAppAvailabeCode(
-        root.firstChildElement(QStringLiteral("disabled")).attribute(QStringLiteral("code")).trimmed().toInt());
-    settings->setAppAvailabeInterval(root.firstChildElement(QStringLiteral("interval")).text().trimmed().toInt());
+    settings->setAppAvailabeCode(root.firstChildElement(QStringLiteral("disabled"))
+                                     .attribute(QStringLiteral("code"))
+                                     .trimmed()
+                                     .toInt());
+    settings->setAppAvailabeInterval(
+        root.firstChildElement(QStringLiteral("interval")).text().trimmed().toInt());
 }

@@ -17,8 +17,8 @@ UxApplicationUpdate::UxApplicationUpdate(QObject* parent)
     , m_pTimer(new QTimer(this))
 {
     // Read before any language is set, so only the global parameters apply.
-    m_pTimer->setInterval(
-        UxWebCheck::timerIntervalMs(UxProductInfo::instance()->extendParam(QStringLiteral("timerAutoUpdateCheckInterval"))));
+    m_pTimer->setInterval(UxWebCheck::timerIntervalMs(
+        UxProductInfo::instance()->extendParam(QStringLiteral("timerAutoUpdateCheckInterval"))));
     connect(m_pTimer, &QTimer::timeout, this, &UxApplicationUpdate::processTimingCheck);
 }
 
@@ -32,10 +32,7 @@ UxApplicationUpdate::~UxApplicationUpdate()
     }
 }
 
-void UxApplicationUpdate::setNetworkAccessManager(QNetworkAccessManager* pManager)
-{
-    m_pManager = pManager;
-}
+void UxApplicationUpdate::setNetworkAccessManager(QNetworkAccessManager* pManager) { m_pManager = pManager; }
 
 bool UxApplicationUpdate::startTimingChecking()
 {
@@ -54,10 +51,7 @@ void UxApplicationUpdate::stopTimingChecking()
     m_bTimerRunning = false;
 }
 
-int UxApplicationUpdate::timerInterval() const
-{
-    return m_pTimer->interval();
-}
+int UxApplicationUpdate::timerInterval() const { return m_pTimer->interval(); }
 
 bool UxApplicationUpdate::sendCheckUpdateRequest(QString& strReason)
 {
@@ -73,8 +67,9 @@ bool UxApplicationUpdate::sendCheckUpdateRequest(QString& strReason)
     const QByteArray body = UxWebCheck::formField("product_id", product->productID()) + '&'
         + UxWebCheck::formField("product_version", product->productVersion());
 
-    QNetworkRequest request{QUrl(strAddress)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QNetworkRequest request { QUrl(strAddress) };
+    request.setHeader(
+        QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     if (QNetworkReply* replaced = m_pReply) {
         // No longer tracked: its end is not reported, only frees it.
         replaced->disconnect(this);
@@ -106,32 +101,21 @@ void UxApplicationUpdate::cancelUpdateCheck()
     m_pReply = nullptr;
 }
 
-QString UxApplicationUpdate::newVersion() const
-{
-    return m_strNewVersion;
-}
+QString UxApplicationUpdate::newVersion() const { return m_strNewVersion; }
 
-QString UxApplicationUpdate::downloadUrl() const
-{
-    return m_strDownloadUrl;
-}
+QString UxApplicationUpdate::downloadUrl() const { return m_strDownloadUrl; }
 
-QString UxApplicationUpdate::historyHtml() const
-{
-    return m_strHistory;
-}
+QString UxApplicationUpdate::historyHtml() const { return m_strHistory; }
 
-void UxApplicationUpdate::setUpdateRequestUrl(const QString& strUrl)
-{
-    m_strRequestUrl = strUrl;
-}
+void UxApplicationUpdate::setUpdateRequestUrl(const QString& strUrl) { m_strRequestUrl = strUrl; }
 
 void UxApplicationUpdate::processTimingCheck()
 {
     if (!m_bTimerRunning)
         return;
     UxSettings* settings = UxSettings::instance();
-    const QDateTime due = UxWebCheck::dueTime(settings->appUpdateLastCheckTime(), settings->appUpdateCheckInterval());
+    const QDateTime due
+        = UxWebCheck::dueTime(settings->appUpdateLastCheckTime(), settings->appUpdateCheckInterval());
     if (UxWebCheck::currentDateTime() < due)
         return;
     QString strReason;
@@ -174,8 +158,10 @@ void UxApplicationUpdate::readReply(const QByteArray& data, bool& bNewVersion, Q
         return;
     }
     UxSettings* settings = UxSettings::instance();
-    m_strNewVersion = root.firstChildElement(QStringLiteral("version")).attribute(QStringLiteral("head")).trimmed();
-    m_strDownloadUrl = root.firstChildElement(QStringLiteral("download")).attribute(QStringLiteral("url")).trimmed();
+    m_strNewVersion
+        = root.firstChildElement(QStringLiteral("version")).attribute(QStringLiteral("head")).trimmed();
+    m_strDownloadUrl
+        = root.firstChildElement(QStringLiteral("download")).attribute(QStringLiteral("url")).trimmed();
     settings->setAppDownloadUrl(m_strDownloadUrl);
     m_strHistory = root.firstChildElement(QStringLiteral("history")).text().trimmed();
     const QDomElement rules = root.firstChildElement(QStringLiteral("update_rules"));
@@ -183,7 +169,8 @@ void UxApplicationUpdate::readReply(const QByteArray& data, bool& bNewVersion, Q
         const QDomElement minimum = rules.firstChildElement(QStringLiteral("minimum_version"));
         settings->setAppForceMinVersion(minimum.text().trimmed());
         settings->setSelfVersionIncluded(minimum.attribute(QStringLiteral("self_include")).toInt() == 1);
-        settings->setExcludeVersion(rules.firstChildElement(QStringLiteral("exclude_version")).text().trimmed());
+        settings->setExcludeVersion(
+            rules.firstChildElement(QStringLiteral("exclude_version")).text().trimmed());
     }
     bNewVersion = true;
 }

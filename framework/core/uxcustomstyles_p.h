@@ -13,7 +13,7 @@ public:
     ~UxCustomStyleNoEtch() override = default;
 
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
-                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+        const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
 
 // The platform style without focus rectangles, for item views. It proxies a
@@ -27,5 +27,5 @@ public:
     ~UxItemViewCustomStyle() override = default;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget = nullptr) const override;
+        const QWidget* widget = nullptr) const override;
 };

@@ -13,8 +13,8 @@ bool rootHoldsEntry(const QString& strRoot, const QStringList& names)
 {
     if (strRoot.isEmpty())
         return false;
-    const QStringList entries =
-        QDir(strRoot).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QStringList entries = QDir(strRoot).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString& strName : names) {
         // Disc folders are matched exactly: a "bdmv" folder is not a Blu-ray disc.
         if (entries.contains(strName, Qt::CaseSensitive))
@@ -25,15 +25,9 @@ bool rootHoldsEntry(const QString& strRoot, const QStringList& names)
 
 } // namespace
 
-QString UxFileUtils::makeOSLikePath(const QString& strPath)
-{
-    return QDir::toNativeSeparators(strPath);
-}
+QString UxFileUtils::makeOSLikePath(const QString& strPath) { return QDir::toNativeSeparators(strPath); }
 
-QString UxFileUtils::getTempDirectory()
-{
-    return UxPlatformPaths::userTempRoot();
-}
+QString UxFileUtils::getTempDirectory() { return UxPlatformPaths::userTempRoot(); }
 
 unsigned int UxFileUtils::getDeviceIDFromChar(QChar ch)
 {
@@ -45,12 +39,12 @@ unsigned int UxFileUtils::getDeviceIDFromChar(QChar ch)
 
 bool UxFileUtils::isDVDDiscInDriver(const QString& strRoot)
 {
-    return rootHoldsEntry(strRoot, {QStringLiteral("VIDEO_TS")});
+    return rootHoldsEntry(strRoot, { QStringLiteral("VIDEO_TS") });
 }
 
 bool UxFileUtils::isBDDiscInDriver(const QString& strRoot)
 {
-    return rootHoldsEntry(strRoot, {QStringLiteral("BDMV"), QStringLiteral("BDAV")});
+    return rootHoldsEntry(strRoot, { QStringLiteral("BDMV"), QStringLiteral("BDAV") });
 }
 
 bool UxFileUtils::isFolderPathWritable(const QString& strFolder)
@@ -85,26 +79,26 @@ bool UxFileUtils::isFolderPathWritable(const QString& strFolder)
     return false;
 }
 
-QString UxFileUtils::getOpenFileName(QWidget* parent, const QString& strCaption, const QString& strDir,
-                                     const QString& strFilter)
+QString UxFileUtils::getOpenFileName(
+    QWidget* parent, const QString& strCaption, const QString& strDir, const QString& strFilter)
 {
     return QFileDialog::getOpenFileName(parent, strCaption, strDir, strFilter);
 }
 
-QStringList UxFileUtils::getOpenFileNames(QWidget* parent, const QString& strCaption, const QString& strDir,
-                                          const QString& strFilter)
+QStringList UxFileUtils::getOpenFileNames(
+    QWidget* parent, const QString& strCaption, const QString& strDir, const QString& strFilter)
 {
     return QFileDialog::getOpenFileNames(parent, strCaption, strDir, strFilter);
 }
 
-QString UxFileUtils::getSaveFileName(QWidget* parent, const QString& strCaption, const QString& strDir,
-                                     const QString& strFilter)
+QString UxFileUtils::getSaveFileName(
+    QWidget* parent, const QString& strCaption, const QString& strDir, const QString& strFilter)
 {
     return QFileDialog::getSaveFileName(parent, strCaption, strDir, strFilter);
 }
 
 QString UxFileUtils::getExistingDirectory(QWidget* parent, const QString& strCaption, const QString& strDir)
 {
-    return QFileDialog::getExistingDirectory(parent, strCaption, strDir,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return QFileDialog::getExistingDirectory(
+        parent, strCaption, strDir, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }

@@ -43,12 +43,12 @@ public:
     // A file can be created, written and removed in strFolder.
     static bool isFolderPathWritable(const QString& strFolder);
 
-    static QString getOpenFileName(QWidget* parent, const QString& strCaption, const QString& strDir,
-                                   const QString& strFilter);
-    static QStringList getOpenFileNames(QWidget* parent, const QString& strCaption, const QString& strDir,
-                                        const QString& strFilter);
-    static QString getSaveFileName(QWidget* parent, const QString& strCaption, const QString& strDir,
-                                   const QString& strFilter);
+    static QString getOpenFileName(
+        QWidget* parent, const QString& strCaption, const QString& strDir, const QString& strFilter);
+    static QStringList getOpenFileNames(
+        QWidget* parent, const QString& strCaption, const QString& strDir, const QString& strFilter);
+    static QString getSaveFileName(
+        QWidget* parent, const QString& strCaption, const QString& strDir, const QString& strFilter);
     // Folders only; symbolic links are shown as they are, not resolved.
     static QString getExistingDirectory(QWidget* parent, const QString& strCaption, const QString& strDir);
 };

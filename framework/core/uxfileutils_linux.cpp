@@ -15,7 +15,4 @@ bool UxFileUtils::getCDDrivers(QStringList& list)
     return table.isValid();
 }
 
-bool UxFileUtils::isCDDriver(const QString& strPath)
-{
-    return UxOpticalDriveTable().holdsPath(strPath);
-}
+bool UxFileUtils::isCDDriver(const QString& strPath) { return UxOpticalDriveTable().holdsPath(strPath); }

@@ -15,8 +15,8 @@ QString UxFileUtils::getCDVolumeName(const QString& strRoot)
     strRoot.left(MAX_PATH).toWCharArray(root.data());
     wchar_t volumeName[MAX_PATH + 1] = {};
     wchar_t fileSystem[MAX_PATH + 1] = {};
-    if (!GetVolumeInformationW(root.data(), volumeName, MAX_PATH + 1, nullptr, nullptr, nullptr, fileSystem,
-                               MAX_PATH + 1))
+    if (!GetVolumeInformationW(
+            root.data(), volumeName, MAX_PATH + 1, nullptr, nullptr, nullptr, fileSystem, MAX_PATH + 1))
         return QString();
     if (!QString::fromWCharArray(fileSystem).startsWith(QLatin1String("UDF")))
         return QString();

@@ -55,11 +55,13 @@ bool readMounts(const UxOpticalDriveTable::Locations& locations, QHash<QString, 
         const QStringList fields = QString::fromUtf8(line).split(s_separator, Qt::SkipEmptyParts);
         if (fields.size() < 3)
             continue;
-        const QString strDevice = kernelNameOf(UxOpticalDriveTable::decodeMountField(fields.at(0)), locations.strDevDir);
+        const QString strDevice
+            = kernelNameOf(UxOpticalDriveTable::decodeMountField(fields.at(0)), locations.strDevDir);
         if (!opticalDeviceName().match(strDevice).hasMatch() || mounts.contains(strDevice))
             continue;
-        mounts.insert(strDevice, Mount{UxOpticalDriveTable::decodeMountField(fields.at(1)),
-                                       UxOpticalDriveTable::decodeMountField(fields.at(2))});
+        mounts.insert(strDevice,
+            Mount { UxOpticalDriveTable::decodeMountField(fields.at(1)),
+                UxOpticalDriveTable::decodeMountField(fields.at(2)) });
     }
     return true;
 }
@@ -68,7 +70,8 @@ QHash<QString, QString> readLabels(const QString& strLabelDir)
 {
     QHash<QString, QString> labels;
     const QDir dir(strLabelDir);
-    const QFileInfoList links = dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QFileInfoList links
+        = dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& fi : links) {
         if (!fi.isSymLink())
             continue;
@@ -153,7 +156,7 @@ bool UxOpticalDriveTable::read(const Locations& locations)
     if (devices.isEmpty())
         return true;
     std::sort(devices.begin(), devices.end(),
-              [](const QString& a, const QString& b) { return deviceNumber(a) < deviceNumber(b); });
+        [](const QString& a, const QString& b) { return deviceNumber(a) < deviceNumber(b); });
 
     QHash<QString, Mount> mounts;
     if (!readMounts(locations, mounts))
@@ -197,9 +200,8 @@ QString UxOpticalDriveTable::decodeMountField(const QString& strField)
 
 QString UxOpticalDriveTable::decodeLabelLinkName(const QString& strName)
 {
-    const auto isHex = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    };
+    const auto isHex
+        = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
     QByteArray out;
     const QByteArray in = strName.toUtf8();
     for (int i = 0; i < in.size(); ++i) {

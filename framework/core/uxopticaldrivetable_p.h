@@ -25,10 +25,10 @@ public:
 
     struct Drive
     {
-        QString strDevice;     // kernel name, such as "sr0"
-        QString strRoot;       // mount point with a trailing "/"
+        QString strDevice; // kernel name, such as "sr0"
+        QString strRoot; // mount point with a trailing "/"
         QString strFileSystem; // file system type from the mount table, such as "udf"
-        QString strLabel;      // file system label, empty when unknown
+        QString strLabel; // file system label, empty when unknown
     };
 
     // Read the table once, from the running system or from the given

@@ -24,30 +24,18 @@ int toInteger(const QString& text)
     return bOk ? nValue : 0;
 }
 
-QString orDefault(const QString& text, const QString& fallback)
-{
-    return text.isEmpty() ? fallback : text;
-}
+QString orDefault(const QString& text, const QString& fallback) { return text.isEmpty() ? fallback : text; }
 
-QStringList splitNames(const QString& text)
-{
-    return text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-}
+QStringList splitNames(const QString& text) { return text.split(QLatin1Char(':'), Qt::SkipEmptyParts); }
 
 QDomElement firstElementAnywhere(const QDomDocument& document, const QString& name)
 {
     return document.elementsByTagName(name).item(0).toElement();
 }
 
-QString currentLanguageCode()
-{
-    return UxResourceMgr::instance()->currentLanguage();
-}
+QString currentLanguageCode() { return UxResourceMgr::instance()->currentLanguage(); }
 
-bool parseDocument(const QString& text, QDomDocument& document)
-{
-    return document.setContent(text);
-}
+bool parseDocument(const QString& text, QDomDocument& document) { return document.setContent(text); }
 } // namespace
 
 UxProductInfo* UxProductInfo::instance()
@@ -132,13 +120,15 @@ bool UxProductInfo::parseProductExtendInfoContent(const QString& text)
         const QDomElement root = document.documentElement();
         for (QDomElement param = root.firstChildElement(QStringLiteral("Param")); !param.isNull();
              param = param.nextSiblingElement(QStringLiteral("Param")))
-            m_globalParams.insert(param.attribute(QStringLiteral("name")), param.attribute(QStringLiteral("value")));
+            m_globalParams.insert(
+                param.attribute(QStringLiteral("name")), param.attribute(QStringLiteral("value")));
         for (QDomElement language = root.firstChildElement(QStringLiteral("Language")); !language.isNull();
              language = language.nextSiblingElement(QStringLiteral("Language"))) {
             ParamMap params;
             for (QDomElement param = language.firstChildElement(QStringLiteral("Param")); !param.isNull();
                  param = param.nextSiblingElement(QStringLiteral("Param")))
-                params.insert(param.attribute(QStringLiteral("name")), param.attribute(QStringLiteral("value")));
+                params.insert(
+                    param.attribute(QStringLiteral("name")), param.attribute(QStringLiteral("value")));
             m_languageParams.insert(language.attribute(QStringLiteral("lang")), params);
         }
     }
@@ -187,10 +177,7 @@ QString UxProductInfo::companyFullName() const
     return m_strCustomBrand.isEmpty() ? m_strCompanyFullName : m_strCustomBrand;
 }
 
-QString UxProductInfo::brand() const
-{
-    return m_strCustomBrand.isEmpty() ? m_strBrand : m_strCustomBrand;
-}
+QString UxProductInfo::brand() const { return m_strCustomBrand.isEmpty() ? m_strBrand : m_strCustomBrand; }
 
 QString UxProductInfo::foundToYear() const
 {
@@ -199,10 +186,7 @@ QString UxProductInfo::foundToYear() const
     return QStringLiteral("%1-%2").arg(m_nFoundYear).arg(m_nToYear);
 }
 
-bool UxProductInfo::isOEM() const
-{
-    return m_bOEM;
-}
+bool UxProductInfo::isOEM() const { return m_bOEM; }
 
 QString UxProductInfo::defaultSkin() const
 {
@@ -222,65 +206,32 @@ QString UxProductInfo::defaultLanguage() const
     return resources->preferedLanguage();
 }
 
-QStringList UxProductInfo::allowedSkins() const
-{
-    return m_allowedSkins;
-}
+QStringList UxProductInfo::allowedSkins() const { return m_allowedSkins; }
 
-QStringList UxProductInfo::allowedLanguages() const
-{
-    return m_allowedLanguages;
-}
+QStringList UxProductInfo::allowedLanguages() const { return m_allowedLanguages; }
 
-QString UxProductInfo::programName() const
-{
-    return m_strProgramName;
-}
+QString UxProductInfo::programName() const { return m_strProgramName; }
 
-QString UxProductInfo::programVersion() const
-{
-    return m_strProgramVersion;
-}
+QString UxProductInfo::programVersion() const { return m_strProgramVersion; }
 
-QString UxProductInfo::productNativeName() const
-{
-    return m_strProductNativeName;
-}
+QString UxProductInfo::productNativeName() const { return m_strProductNativeName; }
 
-QString UxProductInfo::nativeDescription() const
-{
-    return m_strNativeDescription;
-}
+QString UxProductInfo::nativeDescription() const { return m_strNativeDescription; }
 
-QString UxProductInfo::GUID() const
-{
-    return m_strGUID;
-}
+QString UxProductInfo::GUID() const { return m_strGUID; }
 
-QString UxProductInfo::productID() const
-{
-    return m_strProductID;
-}
+QString UxProductInfo::productID() const { return m_strProductID; }
 
-QString UxProductInfo::localeType() const
-{
-    return m_strLocaleType;
-}
+QString UxProductInfo::localeType() const { return m_strLocaleType; }
 
 QString UxProductInfo::productVersion() const
 {
     return m_strCustomVersion.isEmpty() ? m_strProductVersion : m_strCustomVersion;
 }
 
-QString UxProductInfo::updateUrl() const
-{
-    return m_strUpdateUrl.trimmed();
-}
+QString UxProductInfo::updateUrl() const { return m_strUpdateUrl.trimmed(); }
 
-QString UxProductInfo::OEMUrl() const
-{
-    return m_strOEMUrl;
-}
+QString UxProductInfo::OEMUrl() const { return m_strOEMUrl; }
 
 const UxProductInfo::LanguageInfo* UxProductInfo::currentLanguageInfo() const
 {
@@ -298,7 +249,7 @@ const UxProductInfo::LanguageInfo* UxProductInfo::localeTypeInfo() const
 // (for some fields only when it has a product page), else, while the result
 // is empty, the locale type's record.
 QString UxProductInfo::pickField(const LanguageInfo* current, const LanguageInfo* fallback,
-                                 QString LanguageInfo::*field, bool bNeedsProductPage, bool bTrim)
+    QString LanguageInfo::*field, bool bNeedsProductPage, bool bTrim)
 {
     QString strResult;
     if (current && (!bNeedsProductPage || !current->strProductUrl.isEmpty()))

@@ -110,7 +110,7 @@ private:
     // The record of the locale type, or null.
     const LanguageInfo* localeTypeInfo() const;
     static QString pickField(const LanguageInfo* current, const LanguageInfo* fallback,
-                             QString LanguageInfo::*field, bool bNeedsProductPage, bool bTrim);
+        QString LanguageInfo::*field, bool bNeedsProductPage, bool bTrim);
     static void writeDiagnosticCopy(const QString& fileName, const QString& text);
 
     QString m_strCustomBrand;

@@ -74,25 +74,13 @@ UxResourceMgr::UxResourceMgr(QObject* parent)
 
 UxResourceMgr::~UxResourceMgr() = default;
 
-QString UxResourceMgr::productDir() const
-{
-    return UxApplicationDir::path() + QStringLiteral("/product");
-}
+QString UxResourceMgr::productDir() const { return UxApplicationDir::path() + QStringLiteral("/product"); }
 
-QString UxResourceMgr::skinDir() const
-{
-    return UxApplicationDir::path() + QStringLiteral("/skin");
-}
+QString UxResourceMgr::skinDir() const { return UxApplicationDir::path() + QStringLiteral("/skin"); }
 
-QString UxResourceMgr::languageDir() const
-{
-    return UxApplicationDir::path() + QStringLiteral("/language");
-}
+QString UxResourceMgr::languageDir() const { return UxApplicationDir::path() + QStringLiteral("/language"); }
 
-QString UxResourceMgr::productResourceRoot() const
-{
-    return m_strProductResourceRoot;
-}
+QString UxResourceMgr::productResourceRoot() const { return m_strProductResourceRoot; }
 
 QString UxResourceMgr::productDataDir() const
 {
@@ -102,7 +90,8 @@ QString UxResourceMgr::productDataDir() const
 QString UxResourceMgr::productTempDir() const
 {
     // Both modes name the same per-user folder; mode 1 asks the file utilities.
-    const QString strTemp = Framework::mode() == 1 ? UxFileUtils::getTempDirectory() : UxPlatformPaths::userTempRoot();
+    const QString strTemp
+        = Framework::mode() == 1 ? UxFileUtils::getTempDirectory() : UxPlatformPaths::userTempRoot();
     return ensureFolder(strTemp);
 }
 
@@ -115,10 +104,7 @@ QString UxResourceMgr::testOutputDir() const
     return strDir;
 }
 
-QString UxResourceMgr::profileFilePath() const
-{
-    return productDir() + QStringLiteral("/profile.data");
-}
+QString UxResourceMgr::profileFilePath() const { return productDir() + QStringLiteral("/profile.data"); }
 
 QString UxResourceMgr::profileIconsPath() const
 {
@@ -135,10 +121,7 @@ QString UxResourceMgr::profileRecentUsedGroupFilePath() const
     return productDataDir() + QStringLiteral("/recent_profile.data");
 }
 
-QString UxResourceMgr::convertOutputLogPath() const
-{
-    return productDataDir() + QStringLiteral("/log.txt");
-}
+QString UxResourceMgr::convertOutputLogPath() const { return productDataDir() + QStringLiteral("/log.txt"); }
 
 QString UxResourceMgr::skinPicturePath(const QString& fileName) const
 {
@@ -147,9 +130,11 @@ QString UxResourceMgr::skinPicturePath(const QString& fileName) const
         return QString();
     const QString strSkinDir = skinDir();
     const QString strPackaged = m_strSkinRCRoot + QStringLiteral("/Framework/") + fileName;
-    if (QFile::exists(strSkinDir + QLatin1Char('/') + strSkin + QStringLiteral(".rcc")) && QFile::exists(strPackaged))
+    if (QFile::exists(strSkinDir + QLatin1Char('/') + strSkin + QStringLiteral(".rcc"))
+        && QFile::exists(strPackaged))
         return strPackaged;
-    const QString strLoose = strSkinDir + QLatin1Char('/') + strSkin + QStringLiteral("/Framework/") + fileName;
+    const QString strLoose
+        = strSkinDir + QLatin1Char('/') + strSkin + QStringLiteral("/Framework/") + fileName;
     if (QDir(strSkinDir).exists(strSkin) && QFile::exists(strLoose))
         return strLoose;
     return QString();
@@ -173,7 +158,8 @@ QString UxResourceMgr::aboutImagePath() const
     const QString strSkinned = skinPicturePath(QStringLiteral("about.png"));
     if (!strSkinned.isEmpty())
         return strSkinned;
-    const QString strLocalized = m_strProductResourceRoot + QStringLiteral("/about_") + currentLanguage() + QStringLiteral(".png");
+    const QString strLocalized
+        = m_strProductResourceRoot + QStringLiteral("/about_") + currentLanguage() + QStringLiteral(".png");
     if (QFile::exists(strLocalized))
         return strLocalized;
     return m_strProductResourceRoot + QStringLiteral("/about.png");
@@ -197,7 +183,8 @@ QString UxResourceMgr::applicationLargeIconPath()
 
 QString UxResourceMgr::splashScreenImagePath(const QString& strLanguage)
 {
-    const QString strLocalized = UxApplicationDir::path() + QStringLiteral("/splashscreen_") + strLanguage + QStringLiteral(".png");
+    const QString strLocalized
+        = UxApplicationDir::path() + QStringLiteral("/splashscreen_") + strLanguage + QStringLiteral(".png");
     if (QFile::exists(strLocalized))
         return strLocalized;
     return UxApplicationDir::path() + QStringLiteral("/splashscreen.png");
@@ -217,22 +204,10 @@ double UxResourceMgr::getZoomDPI()
     return m_dDPIScale;
 }
 
-QString UxResourceMgr::currentLanguage() const
-{
-    return m_strCurrentLanguage;
-}
+QString UxResourceMgr::currentLanguage() const { return m_strCurrentLanguage; }
 
-QString UxResourceMgr::platform() const
-{
-    return QStringLiteral("win");
-}
+QString UxResourceMgr::platform() const { return QStringLiteral("win"); }
 
-QString UxResourceMgr::systemVersion() const
-{
-    return UxOsVersion::systemVersion();
-}
+QString UxResourceMgr::systemVersion() const { return UxOsVersion::systemVersion(); }
 
-QString UxResourceMgr::versionString() const
-{
-    return UxOsVersion::versionString();
-}
+QString UxResourceMgr::versionString() const { return UxOsVersion::versionString(); }

@@ -25,18 +25,15 @@ void UxResourceMgr::discoverLanguages()
     if (!dir.exists())
         return;
     // One package hides every language folder: the two forms are never mixed.
-    const QStringList packages =
-        dir.entryList({QStringLiteral("*.rcc")}, QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
+    const QStringList packages
+        = dir.entryList({ QStringLiteral("*.rcc") }, QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
     for (const QString& file : packages)
         m_installedLanguages << QFileInfo(file).completeBaseName();
     if (packages.isEmpty())
         m_installedLanguages << dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-QStringList UxResourceMgr::installLanguages() const
-{
-    return m_installedLanguages;
-}
+QStringList UxResourceMgr::installLanguages() const { return m_installedLanguages; }
 
 bool UxResourceMgr::isLanguageInstalled(const QString& strLanguage) const
 {
@@ -99,8 +96,8 @@ void UxResourceMgr::setCurrentLanguage(const QString& strLanguage)
     }
 
     const QDir dir(folder);
-    const QStringList files = dir.entryList({QStringLiteral("*_") + strLanguage + QStringLiteral(".qm")},
-                                            QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
+    const QStringList files = dir.entryList({ QStringLiteral("*_") + strLanguage + QStringLiteral(".qm") },
+        QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
     for (const QString& file : files) {
         // Owned here and deleted on the next switch; the application is only
         // the last resort, so translators left installed when this object is

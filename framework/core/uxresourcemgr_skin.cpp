@@ -25,7 +25,8 @@ const QString kFrameworkFolder = QStringLiteral("Framework");
 // names and file names compare case-sensitively.
 QStringList packageFiles(const QString& folder)
 {
-    return QDir(folder).entryList({QStringLiteral("*.rcc")}, QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
+    return QDir(folder).entryList(
+        { QStringLiteral("*.rcc") }, QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
 }
 } // namespace
 
@@ -40,20 +41,14 @@ void UxResourceMgr::discoverSkins()
     m_installedSkins << dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-QStringList UxResourceMgr::installSkins() const
-{
-    return m_installedSkins;
-}
+QStringList UxResourceMgr::installSkins() const { return m_installedSkins; }
 
 bool UxResourceMgr::isSkinInstalled(const QString& strSkin) const
 {
     return m_installedSkins.contains(strSkin, Qt::CaseSensitive);
 }
 
-QString UxResourceMgr::preferedSkin() const
-{
-    return m_installedSkins.value(0);
-}
+QString UxResourceMgr::preferedSkin() const { return m_installedSkins.value(0); }
 
 QString UxResourceMgr::nativeSkinName(const QString& strSkin) const
 {
@@ -61,10 +56,7 @@ QString UxResourceMgr::nativeSkinName(const QString& strSkin) const
     return QCoreApplication::translate("UxResourceMgr", source.constData());
 }
 
-QString UxResourceMgr::currentSkin() const
-{
-    return m_strCurrentSkin;
-}
+QString UxResourceMgr::currentSkin() const { return m_strCurrentSkin; }
 
 void UxResourceMgr::filterUnallowedSkins()
 {
@@ -124,11 +116,14 @@ void UxResourceMgr::makeUpCSS(const QString& folder, QString& css)
     const QString p = platform();
     const QString v = versionString();
     const QStringList sheetNames = {
-        QStringLiteral("skin_public.css"),  QStringLiteral("skin_public") + p + QStringLiteral(".css"),
+        QStringLiteral("skin_public.css"),
+        QStringLiteral("skin_public") + p + QStringLiteral(".css"),
         QStringLiteral("skin_public") + v + QStringLiteral(".css"),
-        QStringLiteral("skin.css"),         QStringLiteral("skin_") + p + QStringLiteral(".css"),
+        QStringLiteral("skin.css"),
+        QStringLiteral("skin_") + p + QStringLiteral(".css"),
         QStringLiteral("skin_") + v + QStringLiteral(".css"),
-        QStringLiteral("skin_project.css"), QStringLiteral("skin_project") + p + QStringLiteral(".css"),
+        QStringLiteral("skin_project.css"),
+        QStringLiteral("skin_project") + p + QStringLiteral(".css"),
         QStringLiteral("skin_project") + v + QStringLiteral(".css"),
     };
 
@@ -161,7 +156,8 @@ void UxResourceMgr::makeUpCSS(const QString& folder, QString& css)
     if (framework.isDir() && !framework.isSymLink())
         makeUpCSS(folderPrefix + kFrameworkFolder, css);
 
-    const QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    const QStringList subfolders
+        = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString& sub : subfolders) {
         if (sub != kFrameworkFolder)
             makeUpCSS(folderPrefix + sub, css);

@@ -51,10 +51,7 @@ void storeValue(const QString& key, const QVariant& value)
     settings.setValue(key, value);
 }
 
-QString documentsDir()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
+QString documentsDir() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 // The stored name when it is still installed, else the caller's default.
 template <typename IsInstalled>
@@ -110,10 +107,7 @@ void UxSettings::setAppSpecialPathDir(const QString& key, const QString& dir)
         storeValue(key, dir);
 }
 
-QByteArray UxSettings::appSpecialPathDirData(const QString&) const
-{
-    return QByteArray();
-}
+QByteArray UxSettings::appSpecialPathDirData(const QString&) const { return QByteArray(); }
 
 QString UxSettings::defaultOutputRootDir() const
 {
@@ -125,10 +119,7 @@ QString UxSettings::defaultSnapshotDir() const
     return defaultOutputRootDir() + QStringLiteral("/Snapshot");
 }
 
-QString UxSettings::outputRootDir() const
-{
-    return appSpecialPathDir(kOutputRoot, defaultOutputRootDir());
-}
+QString UxSettings::outputRootDir() const { return appSpecialPathDir(kOutputRoot, defaultOutputRootDir()); }
 
 QString UxSettings::outputVideoDir() const
 {
@@ -159,14 +150,11 @@ QString UxSettings::outputTempDir() const
 {
     const UxProductInfo* product = UxProductInfo::instance();
     const QString defaultDir = UxResourceMgr::instance()->productTempDir() + QLatin1Char('/')
-                               + product->companyTitle() + QLatin1Char('/') + product->productNativeName();
+        + product->companyTitle() + QLatin1Char('/') + product->productNativeName();
     return appSpecialPathDir(kOutputTemp, defaultDir);
 }
 
-QString UxSettings::snapshotDir() const
-{
-    return appSpecialPathDir(kSnapshotPath, defaultSnapshotDir());
-}
+QString UxSettings::snapshotDir() const { return appSpecialPathDir(kSnapshotPath, defaultSnapshotDir()); }
 
 void UxSettings::setOutputRootDir(const QString& dir) { setAppSpecialPathDir(kOutputRoot, dir); }
 void UxSettings::setOutputVideoDir(const QString& dir) { setAppSpecialPathDir(kOutputVideo, dir); }
@@ -191,38 +179,25 @@ QString UxSettings::snapshotFormat() const
     return applicationParam(kSnapshotFormat, QStringLiteral("JPEG")).toString();
 }
 
-void UxSettings::setSnapshotFormat(const QString& format)
-{
-    storeValue(kSnapshotFormat, format);
-}
+void UxSettings::setSnapshotFormat(const QString& format) { storeValue(kSnapshotFormat, format); }
 
 QString UxSettings::currentSkin(const QString& defaultSkin) const
 {
     return installedOrDefault(kSkin, defaultSkin,
-                              [](const QString& name) { return UxResourceMgr::instance()->isSkinInstalled(name); });
+        [](const QString& name) { return UxResourceMgr::instance()->isSkinInstalled(name); });
 }
 
-void UxSettings::setCurrentSkin(const QString& skin)
-{
-    storeValue(kSkin, skin);
-}
+void UxSettings::setCurrentSkin(const QString& skin) { storeValue(kSkin, skin); }
 
 QString UxSettings::currentLanguage(const QString& defaultLanguage) const
 {
-    return installedOrDefault(kLanguage, defaultLanguage, [](const QString& code) {
-        return UxResourceMgr::instance()->isLanguageInstalled(code);
-    });
+    return installedOrDefault(kLanguage, defaultLanguage,
+        [](const QString& code) { return UxResourceMgr::instance()->isLanguageInstalled(code); });
 }
 
-void UxSettings::setCurrentLanguage(const QString& language)
-{
-    storeValue(kLanguage, language);
-}
+void UxSettings::setCurrentLanguage(const QString& language) { storeValue(kLanguage, language); }
 
-bool UxSettings::appAutoUpdateEnabled() const
-{
-    return applicationParam(kUpdateAutoEnabled, true).toBool();
-}
+bool UxSettings::appAutoUpdateEnabled() const { return applicationParam(kUpdateAutoEnabled, true).toBool(); }
 
 void UxSettings::setAppAutoUpdateEnabled(bool enabled)
 {
@@ -234,15 +209,9 @@ void UxSettings::setAppAutoUpdateEnabled(bool enabled)
         Framework::stopAppUpdateCheck();
 }
 
-int UxSettings::appUpdateCheckInterval() const
-{
-    return applicationParam(kUpdateCheckInterval, 7).toInt();
-}
+int UxSettings::appUpdateCheckInterval() const { return applicationParam(kUpdateCheckInterval, 7).toInt(); }
 
-void UxSettings::setAppUpdateCheckInterval(int days)
-{
-    storeValue(kUpdateCheckInterval, days);
-}
+void UxSettings::setAppUpdateCheckInterval(int days) { storeValue(kUpdateCheckInterval, days); }
 
 unsigned int UxSettings::appUpdateLastCheckTime() const
 {
@@ -259,10 +228,7 @@ bool UxSettings::isSelfVersionIncluded() const
     return applicationParam(kUpdateSelfIncluded, false).toBool();
 }
 
-void UxSettings::setSelfVersionIncluded(bool included)
-{
-    storeValue(kUpdateSelfIncluded, included);
-}
+void UxSettings::setSelfVersionIncluded(bool included) { storeValue(kUpdateSelfIncluded, included); }
 
 QString UxSettings::appForceMinVersion() const
 {
@@ -279,30 +245,18 @@ QString UxSettings::appExcludeVersion() const
     return applicationParam(kUpdateExcludeVersion, QString()).toString();
 }
 
-void UxSettings::setExcludeVersion(const QString& versions)
-{
-    storeValue(kUpdateExcludeVersion, versions);
-}
+void UxSettings::setExcludeVersion(const QString& versions) { storeValue(kUpdateExcludeVersion, versions); }
 
 QString UxSettings::appDownloadUrl() const
 {
     return applicationParam(kUpdateDownloadUrl, QString()).toString();
 }
 
-void UxSettings::setAppDownloadUrl(const QString& url)
-{
-    storeValue(kUpdateDownloadUrl, url);
-}
+void UxSettings::setAppDownloadUrl(const QString& url) { storeValue(kUpdateDownloadUrl, url); }
 
-int UxSettings::appAvailableCheckInterval() const
-{
-    return applicationParam(kAvailableInterval, 1).toInt();
-}
+int UxSettings::appAvailableCheckInterval() const { return applicationParam(kAvailableInterval, 1).toInt(); }
 
-void UxSettings::setAppAvailabeInterval(int days)
-{
-    storeValue(kAvailableInterval, days);
-}
+void UxSettings::setAppAvailabeInterval(int days) { storeValue(kAvailableInterval, days); }
 
 unsigned int UxSettings::appAvailableLastCheckTime() const
 {
@@ -314,30 +268,17 @@ void UxSettings::setAppAvailableLastCheckTime(unsigned int secondsSinceEpoch)
     storeValue(kAvailableLastCheck, secondsSinceEpoch);
 }
 
-int UxSettings::appVailabeCode() const
-{
-    return applicationParam(kAvailableCode, 0).toInt();
-}
+int UxSettings::appVailabeCode() const { return applicationParam(kAvailableCode, 0).toInt(); }
 
-void UxSettings::setAppAvailabeCode(int code)
-{
-    storeValue(kAvailableCode, code);
-}
+void UxSettings::setAppAvailabeCode(int code) { storeValue(kAvailableCode, code); }
 
-bool UxSettings::hasConnectedServer() const
-{
-    return applicationParam(kAvailableConnected, false).toBool();
-}
+bool UxSettings::hasConnectedServer() const { return applicationParam(kAvailableConnected, false).toBool(); }
 
-void UxSettings::setConnectServerOK(bool connected)
-{
-    storeValue(kAvailableConnected, connected);
-}
+void UxSettings::setConnectServerOK(bool connected) { storeValue(kAvailableConnected, connected); }
 
-void UxSettings::registerProfile(int& nGroupID, int& nProfileID, QString& strVideoCodec, int& nWidth, int& nHeight,
-                                 int& nFrameRate, int& nVideoBitRate, int& nDisplayRatioWidth,
-                                 int& nDisplayRatioHeight, QString& strAudioCodec, int& nSampleRate,
-                                 int& nAudioBitRate, int& nChannel) const
+void UxSettings::registerProfile(int& nGroupID, int& nProfileID, QString& strVideoCodec, int& nWidth,
+    int& nHeight, int& nFrameRate, int& nVideoBitRate, int& nDisplayRatioWidth, int& nDisplayRatioHeight,
+    QString& strAudioCodec, int& nSampleRate, int& nAudioBitRate, int& nChannel) const
 {
     const QSettings settings;
     const auto readInt = [&settings](const char* key, int& out) {
@@ -366,9 +307,8 @@ void UxSettings::registerProfile(int& nGroupID, int& nProfileID, QString& strVid
 }
 
 void UxSettings::setRegisterProfile(int nGroupID, int nProfileID, const QString& strVideoCodec, int nWidth,
-                                    int nHeight, int nFrameRate, int nVideoBitRate, int nDisplayRatioWidth,
-                                    int nDisplayRatioHeight, const QString& strAudioCodec, int nSampleRate,
-                                    int nAudioBitRate, int nChannel)
+    int nHeight, int nFrameRate, int nVideoBitRate, int nDisplayRatioWidth, int nDisplayRatioHeight,
+    const QString& strAudioCodec, int nSampleRate, int nAudioBitRate, int nChannel)
 {
     QSettings settings;
     settings.setValue(QStringLiteral("Profile/nGroupID"), nGroupID);
@@ -386,10 +326,7 @@ void UxSettings::setRegisterProfile(int nGroupID, int nProfileID, const QString&
     settings.setValue(QStringLiteral("Profile/nChannel"), nChannel);
 }
 
-QString UxSettings::kxpresetDir() const
-{
-    return UxApplicationDir::path();
-}
+QString UxSettings::kxpresetDir() const { return UxApplicationDir::path(); }
 
 QString UxSettings::kxEnginePath() const
 {
@@ -402,7 +339,4 @@ QVariant UxSettings::applicationParam(const QString& key, const QVariant& defaul
     return value.isValid() ? value : defaultValue;
 }
 
-void UxSettings::setApplicationParam(const QString& key, const QVariant& value)
-{
-    storeValue(key, value);
-}
+void UxSettings::setApplicationParam(const QString& key, const QVariant& value) { storeValue(key, value); }

@@ -105,11 +105,11 @@ public:
     // Media profile: each output is written only when its key is stored, so
     // the caller's values act as defaults.
     void registerProfile(int& nGroupID, int& nProfileID, QString& strVideoCodec, int& nWidth, int& nHeight,
-                         int& nFrameRate, int& nVideoBitRate, int& nDisplayRatioWidth, int& nDisplayRatioHeight,
-                         QString& strAudioCodec, int& nSampleRate, int& nAudioBitRate, int& nChannel) const;
-    void setRegisterProfile(int nGroupID, int nProfileID, const QString& strVideoCodec, int nWidth, int nHeight,
-                            int nFrameRate, int nVideoBitRate, int nDisplayRatioWidth, int nDisplayRatioHeight,
-                            const QString& strAudioCodec, int nSampleRate, int nAudioBitRate, int nChannel);
+        int& nFrameRate, int& nVideoBitRate, int& nDisplayRatioWidth, int& nDisplayRatioHeight,
+        QString& strAudioCodec, int& nSampleRate, int& nAudioBitRate, int& nChannel) const;
+    void setRegisterProfile(int nGroupID, int nProfileID, const QString& strVideoCodec, int nWidth,
+        int nHeight, int nFrameRate, int nVideoBitRate, int nDisplayRatioWidth, int nDisplayRatioHeight,
+        const QString& strAudioCodec, int nSampleRate, int nAudioBitRate, int nChannel);
 
     QString kxpresetDir() const;
     QString kxEnginePath() const;

@@ -26,10 +26,7 @@ void UxSingleInstance::release()
     m_pInstance = nullptr;
 }
 
-void UxSingleInstance::setKeyForTesting(const QString& strKey)
-{
-    s_strTestKey = strKey;
-}
+void UxSingleInstance::setKeyForTesting(const QString& strKey) { s_strTestKey = strKey; }
 
 void UxSingleInstance::setActivatorForTesting(UxWindowActivator* pActivator)
 {
@@ -39,8 +36,8 @@ void UxSingleInstance::setActivatorForTesting(UxWindowActivator* pActivator)
 UxSingleInstance::UxSingleInstance(QObject* parent)
     : QObject(parent)
 {
-    const QString strKey =
-        s_strTestKey.isEmpty() ? UxProductInfo::instance()->productNativeName() : s_strTestKey;
+    const QString strKey
+        = s_strTestKey.isEmpty() ? UxProductInfo::instance()->productNativeName() : s_strTestKey;
     m_pLock = std::make_unique<UxInstanceLock>(strKey);
     if (!m_pLock->openRecord()) {
         m_bRunnable = false;
@@ -65,10 +62,7 @@ UxSingleInstance::UxSingleInstance(QObject* parent)
 
 UxSingleInstance::~UxSingleInstance() = default;
 
-bool UxSingleInstance::isAppRunnabled() const
-{
-    return m_bRunnable;
-}
+bool UxSingleInstance::isAppRunnabled() const { return m_bRunnable; }
 
 void UxSingleInstance::setTopLevelWidget(QWidget* widget)
 {
@@ -81,10 +75,7 @@ void UxSingleInstance::setTopLevelWidget(QWidget* widget)
     m_nFoundWindow = nWindow;
 }
 
-QWidget* UxSingleInstance::topLevelWidget() const
-{
-    return m_pTopLevelWidget;
-}
+QWidget* UxSingleInstance::topLevelWidget() const { return m_pTopLevelWidget; }
 
 void UxSingleInstance::bringTopLevelWidgetToFront() const
 {
@@ -92,10 +83,7 @@ void UxSingleInstance::bringTopLevelWidgetToFront() const
         raiseWindow(static_cast<quint32>(m_pTopLevelWidget->window()->winId()));
 }
 
-quint32 UxSingleInstance::publishedWindowId() const
-{
-    return m_nFoundWindow;
-}
+quint32 UxSingleInstance::publishedWindowId() const { return m_nFoundWindow; }
 
 void UxSingleInstance::raiseWindow(quint32 nWindow) const
 {

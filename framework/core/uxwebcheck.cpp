@@ -47,10 +47,7 @@ QDateTime UxWebCheck::currentDateTime()
     return s_testNow.isValid() ? s_testNow : QDateTime::currentDateTime();
 }
 
-void UxWebCheck::setCurrentDateTimeForTesting(const QDateTime& now)
-{
-    s_testNow = now;
-}
+void UxWebCheck::setCurrentDateTimeForTesting(const QDateTime& now) { s_testNow = now; }
 
 unsigned int UxWebCheck::currentSecs()
 {

@@ -30,16 +30,10 @@ int designValue(const QString& strText)
     return ok ? std::clamp(value, -kMaxDesignPixels, kMaxDesignPixels) : 0;
 }
 
-int designLength(const QString& strText)
-{
-    return std::max(designValue(strText), 0);
-}
+int designLength(const QString& strText) { return std::max(designValue(strText), 0); }
 
 // Scaled and cut toward zero, as the layout file's lengths are meant.
-int scaled(int value, double zoom)
-{
-    return static_cast<int>(value * zoom);
-}
+int scaled(int value, double zoom) { return static_cast<int>(value * zoom); }
 
 struct LineArea
 {
@@ -76,7 +70,7 @@ UxSplashScreen::UxSplashScreen(QWidget* parent)
     const double zoom = UxResourceMgr::getZoomDPI();
     const QSize formSize = size();
     resize(static_cast<int>(std::lround(formSize.width() * zoom)),
-           static_cast<int>(std::lround(formSize.height() * zoom)));
+        static_cast<int>(std::lround(formSize.height() * zoom)));
     Init();
 }
 
@@ -114,11 +108,11 @@ void UxSplashScreen::Init()
     const int cx = (screenRect.left() + screenRect.right()) / 2;
     const int cy = (screenRect.top() + screenRect.bottom()) / 2;
     setGeometry(static_cast<int>(cx - width * zoom * 0.5), static_cast<int>(cy - height * zoom * 0.5),
-                scaled(width, zoom), scaled(height, zoom));
+        scaled(width, zoom), scaled(height, zoom));
 
     const auto place = [zoom](QLabel* label, const LineArea& area) {
-        label->setGeometry(scaled(area.x, zoom), scaled(area.y, zoom), scaled(area.width, zoom),
-                           scaled(area.height, zoom));
+        label->setGeometry(
+            scaled(area.x, zoom), scaled(area.y, zoom), scaled(area.width, zoom), scaled(area.height, zoom));
         label->setAlignment(parseVAlign(area.strVAlign) | parseHAlign(area.strHAlign));
     };
     place(m_ui->lblVersion, version);
@@ -142,35 +136,17 @@ void UxSplashScreen::setBackgroundImage(const QString& strPath)
     m_pBackgroundMovie->start();
 }
 
-void UxSplashScreen::showMessage(const QString& strText)
-{
-    m_ui->lblMessage->setText(strText);
-}
+void UxSplashScreen::showMessage(const QString& strText) { m_ui->lblMessage->setText(strText); }
 
-void UxSplashScreen::showCopyRigth(const QString& strText)
-{
-    m_ui->lblCopyRight->setText(strText);
-}
+void UxSplashScreen::showCopyRigth(const QString& strText) { m_ui->lblCopyRight->setText(strText); }
 
-void UxSplashScreen::showVersion(const QString& strText)
-{
-    m_ui->lblVersion->setText(strText);
-}
+void UxSplashScreen::showVersion(const QString& strText) { m_ui->lblVersion->setText(strText); }
 
-QString UxSplashScreen::MessageColor() const
-{
-    return m_strMessageColor;
-}
+QString UxSplashScreen::MessageColor() const { return m_strMessageColor; }
 
-QString UxSplashScreen::VersionColor() const
-{
-    return m_strVersionColor;
-}
+QString UxSplashScreen::VersionColor() const { return m_strVersionColor; }
 
-QString UxSplashScreen::CopyRightColor() const
-{
-    return m_strCopyRightColor;
-}
+QString UxSplashScreen::CopyRightColor() const { return m_strCopyRightColor; }
 
 void UxSplashScreen::finish(QWidget* w)
 {

@@ -20,11 +20,16 @@ constexpr int kMaxRequestBytes = 1 << 20;
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -46,10 +51,7 @@ LocalHttpServer::LocalHttpServer(QObject* parent)
 
 LocalHttpServer::~LocalHttpServer() = default;
 
-bool LocalHttpServer::start()
-{
-    return listen(QHostAddress::LocalHost, 0);
-}
+bool LocalHttpServer::start() { return listen(QHostAddress::LocalHost, 0); }
 
 void LocalHttpServer::setTlsIdentity(const QSslCertificate& certificate, const QSslKey& key)
 {
@@ -72,10 +74,7 @@ void LocalHttpServer::setResponse(const Response& response)
     m_handler = [response](const Request&) { return response; };
 }
 
-void LocalHttpServer::setHandler(Handler handler)
-{
-    m_handler = std::move(handler);
-}
+void LocalHttpServer::setHandler(Handler handler) { m_handler = std::move(handler); }
 
 void LocalHttpServer::incomingConnection(qintptr descriptor)
 {
@@ -123,7 +122,7 @@ void LocalHttpServer::onReadyRead(QTcpSocket* socket)
             continue;
         const QByteArray name = line.left(colon).trimmed();
         const QByteArray value = line.mid(colon + 1).trimmed();
-        request.headers.append({name, value});
+        request.headers.append({ name, value });
         if (name.compare("content-length", Qt::CaseInsensitive) == 0)
             contentLength = value.toInt();
     }
@@ -150,8 +149,8 @@ void LocalHttpServer::answer(QTcpSocket* socket, const Request& request)
             guarded->abort();
             return;
         }
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
-            + "\r\nContent-Type: " + response.contentType
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
+            + reasonPhrase(response.status) + "\r\nContent-Type: " + response.contentType
             + "\r\nContent-Length: " + QByteArray::number(response.body.size())
             + "\r\nConnection: close\r\n\r\n";
         out += response.cutAfter >= 0 ? response.body.left(response.cutAfter) : response.body;
@@ -169,19 +168,21 @@ void LocalHttpServer::answer(QTcpSocket* socket, const Request& request)
         send();
 }
 
-bool LocalHttpServer::makeSelfSignedCertificate(const QString& folder, QSslCertificate& certificate, QSslKey& key)
+bool LocalHttpServer::makeSelfSignedCertificate(
+    const QString& folder, QSslCertificate& certificate, QSslKey& key)
 {
     const QString certPath = folder + QStringLiteral("/cert.pem");
     const QString keyPath = folder + QStringLiteral("/key.pem");
     QProcess openssl;
     openssl.setProcessChannelMode(QProcess::MergedChannels);
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyPath,
-                   QStringLiteral("-out"), certPath, QStringLiteral("-days"), QStringLiteral("2"),
-                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
-    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
+        { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+            QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyPath,
+            QStringLiteral("-out"), certPath, QStringLiteral("-days"), QStringLiteral("2"),
+            QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+            QStringLiteral("subjectAltName=IP:127.0.0.1") });
+    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit
+        || openssl.exitCode() != 0)
         return false;
     QFile certFile(certPath);
     QFile keyFile(keyPath);

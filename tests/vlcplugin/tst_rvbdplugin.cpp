@@ -16,11 +16,13 @@
 
 namespace {
 
-struct InstanceRelease {
-    void operator()(libvlc_instance_t *p) const { libvlc_release(p); }
+struct InstanceRelease
+{
+    void operator()(libvlc_instance_t* p) const { libvlc_release(p); }
 };
-struct PlayerRelease {
-    void operator()(libvlc_media_player_t *p) const
+struct PlayerRelease
+{
+    void operator()(libvlc_media_player_t* p) const
     {
         libvlc_media_player_stop(p);
         libvlc_media_player_release(p);
@@ -31,38 +33,39 @@ using Player = std::unique_ptr<libvlc_media_player_t, PlayerRelease>;
 
 QString binaryDir() { return QString::fromLocal8Bit(qgetenv("VT_BINARY_DIR")); }
 QString pluginDir() { return QString::fromLocal8Bit(qgetenv("VT_APP_DIR")) + QStringLiteral("/plugins"); }
-QString fixture(const QString &name) { return binaryDir() + QStringLiteral("/fixtures/") + name; }
+QString fixture(const QString& name) { return binaryDir() + QStringLiteral("/fixtures/") + name; }
 
-Instance newInstance(const QStringList &options)
+Instance newInstance(const QStringList& options)
 {
     std::vector<QByteArray> bytes;
-    for (const QString &o : options)
+    for (const QString& o : options)
         bytes.push_back(o.toLatin1());
-    std::vector<const char *> argv;
-    for (const QByteArray &b : bytes)
+    std::vector<const char*> argv;
+    for (const QByteArray& b : bytes)
         argv.push_back(b.constData());
     return Instance(libvlc_new(int(argv.size()), argv.data()));
 }
 
 // The options the player starts its instance with (logging off).
-QStringList playerOptions(const QString &language)
+QStringList playerOptions(const QString& language)
 {
-    return {QStringLiteral("--ignore-config"), QStringLiteral("--language=") + language,
-            QStringLiteral("--no-media-library"), QStringLiteral("--no-stats"),
-            QStringLiteral("--video-title-timeout=1"), QStringLiteral("--no-osd"),
-            QStringLiteral("--no-snapshot-preview"), QStringLiteral("--verbose=-1"),
-            QStringLiteral("--ffmpeg-vc1-hurry-up")};
+    return { QStringLiteral("--ignore-config"), QStringLiteral("--language=") + language,
+        QStringLiteral("--no-media-library"), QStringLiteral("--no-stats"),
+        QStringLiteral("--video-title-timeout=1"), QStringLiteral("--no-osd"),
+        QStringLiteral("--no-snapshot-preview"), QStringLiteral("--verbose=-1"),
+        QStringLiteral("--ffmpeg-vc1-hurry-up") };
 }
 
 QStringList headless()
 {
-    return {QStringLiteral("--ignore-config"), QStringLiteral("--vout=dummy"), QStringLiteral("--aout=dummy"),
-            QStringLiteral("--no-video-title-show"), QStringLiteral("--verbose=-1")};
+    return { QStringLiteral("--ignore-config"), QStringLiteral("--vout=dummy"),
+        QStringLiteral("--aout=dummy"), QStringLiteral("--no-video-title-show"),
+        QStringLiteral("--verbose=-1") };
 }
 
-Player play(libvlc_instance_t *vlc, const QString &location)
+Player play(libvlc_instance_t* vlc, const QString& location)
 {
-    libvlc_media_t *media = libvlc_media_new_location(vlc, location.toUtf8().constData());
+    libvlc_media_t* media = libvlc_media_new_location(vlc, location.toUtf8().constData());
     if (!media)
         return Player();
     Player player(libvlc_media_player_new_from_media(media));
@@ -72,15 +75,16 @@ Player play(libvlc_instance_t *vlc, const QString &location)
     return player;
 }
 
-struct Titles {
+struct Titles
+{
     QList<qint64> durations;
     int count = 0;
 };
 
-Titles titles(libvlc_media_player_t *mp)
+Titles titles(libvlc_media_player_t* mp)
 {
     Titles result;
-    libvlc_title_description_t **list = nullptr;
+    libvlc_title_description_t** list = nullptr;
     result.count = libvlc_media_player_get_full_title_descriptions(mp, &list);
     for (int i = 0; i < result.count; ++i)
         result.durations << list[i]->i_duration;
@@ -89,10 +93,10 @@ Titles titles(libvlc_media_player_t *mp)
     return result;
 }
 
-QList<qint64> chapterOffsets(libvlc_media_player_t *mp, int title)
+QList<qint64> chapterOffsets(libvlc_media_player_t* mp, int title)
 {
     QList<qint64> offsets;
-    libvlc_chapter_description_t **list = nullptr;
+    libvlc_chapter_description_t** list = nullptr;
     const int count = libvlc_media_player_get_full_chapter_descriptions(mp, title, &list);
     for (int i = 0; i < count; ++i)
         offsets << list[i]->i_time_offset;
@@ -103,19 +107,20 @@ QList<qint64> chapterOffsets(libvlc_media_player_t *mp, int title)
 
 // Counts the "encountered error" events of a player; libvlc reports them on
 // its own thread, so the counter is atomic.
-struct ErrorCounter {
-    std::atomic<int> count{0};
-    void attach(libvlc_media_player_t *mp)
+struct ErrorCounter
+{
+    std::atomic<int> count { 0 };
+    void attach(libvlc_media_player_t* mp)
     {
         libvlc_event_attach(libvlc_media_player_event_manager(mp), libvlc_MediaPlayerEncounteredError,
-                            &ErrorCounter::onError, this);
+            &ErrorCounter::onError, this);
     }
-    static void onError(const libvlc_event_t *, void *self) { ++static_cast<ErrorCounter *>(self)->count; }
+    static void onError(const libvlc_event_t*, void* self) { ++static_cast<ErrorCounter*>(self)->count; }
 };
 
-Player prepare(libvlc_instance_t *vlc, const QString &location)
+Player prepare(libvlc_instance_t* vlc, const QString& location)
 {
-    libvlc_media_t *media = libvlc_media_new_location(vlc, location.toUtf8().constData());
+    libvlc_media_t* media = libvlc_media_new_location(vlc, location.toUtf8().constData());
     if (!media)
         return Player();
     Player player(libvlc_media_player_new_from_media(media));
@@ -132,18 +137,18 @@ QString scratchBase()
 // libvlc unloads its plug-ins with its last instance; what they keep in
 // static data then reads as leaked to the sanitizer. One instance therefore
 // lives as long as the process once the plug-in path is set.
-libvlc_instance_t *keeper = nullptr;
+libvlc_instance_t* keeper = nullptr;
 
 void keepPluginsLoaded()
 {
     if (keeper)
         return;
     qputenv("VLC_PLUGIN_PATH", QFile::encodeName(pluginDir()));
-    const char *args[] = {"--ignore-config", "--verbose=-1"};
+    const char* args[] = { "--ignore-config", "--verbose=-1" };
     keeper = libvlc_new(2, args);
 }
 
-int titleNear(const Titles &t, qint64 ms)
+int titleNear(const Titles& t, qint64 ms)
 {
     for (int i = 0; i < t.count; ++i)
         if (qAbs(t.durations.at(i) - ms) <= 1000)
@@ -196,7 +201,7 @@ void TestRvbdPlugin::optionsNeedThePlugin()
     // a process without a live instance.
     if (keeper)
         QSKIP("an instance with the plug-in path is already alive");
-    const QStringList unknown{QStringLiteral("--ffmpeg-vc1-hurry-up"), QStringLiteral("--language=de")};
+    const QStringList unknown { QStringLiteral("--ffmpeg-vc1-hurry-up"), QStringLiteral("--language=de") };
     QVERIFY(!newInstance(unknown));
 
     qputenv("VLC_PLUGIN_PATH", QFile::encodeName(pluginDir()));
@@ -209,10 +214,12 @@ void TestRvbdPlugin::acceptsPlayerOptions_data()
     QTest::newRow("english") << playerOptions(QStringLiteral("en"));
     QTest::newRow("japanese") << playerOptions(QStringLiteral("ja"));
     QTest::newRow("empty language") << playerOptions(QString());
-    QTest::newRow("no hurry-up") << (playerOptions(QStringLiteral("de")) << QStringLiteral("--no-ffmpeg-hurry-up"));
-    QTest::newRow("hurry-up on") << (playerOptions(QStringLiteral("fr")) << QStringLiteral("--ffmpeg-hurry-up"));
-    QTest::newRow("no vc1 hurry-up")
-        << (playerOptions(QStringLiteral("de")) << QStringLiteral("--no-ffmpeg-vc1-hurry-up"));
+    QTest::newRow("no hurry-up") << (playerOptions(QStringLiteral("de"))
+        << QStringLiteral("--no-ffmpeg-hurry-up"));
+    QTest::newRow("hurry-up on") << (playerOptions(QStringLiteral("fr"))
+        << QStringLiteral("--ffmpeg-hurry-up"));
+    QTest::newRow("no vc1 hurry-up") << (playerOptions(QStringLiteral("de"))
+        << QStringLiteral("--no-ffmpeg-vc1-hurry-up"));
     QStringList logging = playerOptions(QStringLiteral("de"));
     logging.removeAll(QStringLiteral("--verbose=-1"));
     logging << QStringLiteral("--verbose=2") << QStringLiteral("--verbose-objects") << QStringLiteral("+all")
@@ -245,11 +252,11 @@ void TestRvbdPlugin::playsBlurayFolder()
     const int ninety = titleNear(t, 90000);
     QVERIFY2(seventy >= 0 && ninety >= 0, qPrintable(QStringLiteral("%1 titles").arg(t.count)));
 
-    QCOMPARE(chapterOffsets(mp.get(), seventy), (QList<qint64>{0, 20000, 40000, 60000}));
-    QCOMPARE(chapterOffsets(mp.get(), ninety), (QList<qint64>{0, 30000, 60000}));
+    QCOMPARE(chapterOffsets(mp.get(), seventy), (QList<qint64> { 0, 20000, 40000, 60000 }));
+    QCOMPARE(chapterOffsets(mp.get(), ninety), (QList<qint64> { 0, 30000, 60000 }));
 
     // The disc menus are off: no title is a menu, and the length is a title's.
-    libvlc_title_description_t **list = nullptr;
+    libvlc_title_description_t** list = nullptr;
     const int n = libvlc_media_player_get_full_title_descriptions(mp.get(), &list);
     for (int i = 0; i < n; ++i)
         QCOMPARE(list[i]->i_flags & libvlc_title_menu, 0u);
@@ -287,9 +294,9 @@ void TestRvbdPlugin::seeksAndSwitchesTitles()
 
     // Back to 30 s: the time, when it moves again, counts on from there.
     libvlc_media_player_set_time(mp.get(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(libvlc_media_player_get_time(mp.get()) >= 29000
-                                 && libvlc_media_player_get_time(mp.get()) < 55000,
-                             45000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        libvlc_media_player_get_time(mp.get()) >= 29000 && libvlc_media_player_get_time(mp.get()) < 55000,
+        45000);
     QCOMPARE(libvlc_media_player_get_state(mp.get()), libvlc_Playing);
 }
 
@@ -354,21 +361,22 @@ void TestRvbdPlugin::refusesFolderWithoutDisc()
     QVERIFY(libvlc_media_player_get_state(mp.get()) != libvlc_Playing);
     libvlc_media_player_stop(mp.get());
     libvlc_event_detach(libvlc_media_player_event_manager(mp.get()), libvlc_MediaPlayerEncounteredError,
-                        &ErrorCounter::onError, &errors);
+        &ErrorCounter::onError, &errors);
 }
 
 void TestRvbdPlugin::plainFixtures_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("endState");      // state the file reaches
+    QTest::addColumn<int>("endState"); // state the file reaches
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("audioTracks");   // with the "Disable" entry
+    QTest::addColumn<int>("audioTracks"); // with the "Disable" entry
     QTest::addColumn<int>("subtitleTracks");
     QTest::addColumn<int>("chapters");
 
     QTest::newRow("short") << "media/short.mp4" << int(libvlc_Playing) << QSize(640, 360) << 2 << 0 << 0;
     QTest::newRow("tracks") << "media/tracks.mkv" << int(libvlc_Playing) << QSize(640, 360) << 3 << 2 << 3;
-    QTest::newRow("interlaced") << "media/interlaced.mkv" << int(libvlc_Playing) << QSize(720, 576) << 2 << 0 << 0;
+    QTest::newRow("interlaced") << "media/interlaced.mkv" << int(libvlc_Playing) << QSize(720, 576) << 2 << 0
+                                << 0;
     QTest::newRow("hd1080") << "media/hd1080.mp4" << int(libvlc_Playing) << QSize(1920, 1080) << 2 << 0 << 0;
     QTest::newRow("broken cut") << "media/broken_cut.mp4" << int(libvlc_Ended) << QSize() << 0 << 0 << 0;
     // libvlc 3 finds no stream in random bytes and simply reaches the end.

@@ -60,7 +60,8 @@ int main(int argc, char** argv)
     UxDesCipher cipher;
     const int nBlocks = data.size() / 8;
     if (nBlocks > 0) {
-        const bool bDone = bDecipher ? cipher.decrypt(key, data.data(), nBlocks) : cipher.encrypt(key, data.data(), nBlocks);
+        const bool bDone = bDecipher ? cipher.decrypt(key, data.data(), nBlocks)
+                                     : cipher.encrypt(key, data.data(), nBlocks);
         if (!bDone)
             return fail("cipher failed");
     }

@@ -25,17 +25,20 @@ int main(int argc, char** argv)
         QString strTagline;
     };
     const Picture pictures[] = {
-        {"splashscreen.png", QString()},
-        {"splashscreen_en.png", QStringLiteral("Blu-ray and media player")},
-        {"splashscreen_de.png", QStringLiteral("Blu-ray- und Medien-Player")},
-        {"splashscreen_fr.png", QString::fromUtf8("Lecteur Blu-ray et multim\xc3\xa9" "dia")},
-        {"splashscreen_ja.png",
-         QString::fromUtf8("\xe3\x83\x96\xe3\x83\xab\xe3\x83\xbc\xe3\x83\xac\xe3\x82\xa4\xef\xbc\x86"
-                           "\xe3\x83\xa1\xe3\x83\x87\xe3\x82\xa3\xe3\x82\xa2\xe3\x83\x97\xe3\x83\xac"
-                           "\xe3\x83\xbc\xe3\x83\xa4\xe3\x83\xbc")},
+        { "splashscreen.png", QString() },
+        { "splashscreen_en.png", QStringLiteral("Blu-ray and media player") },
+        { "splashscreen_de.png", QStringLiteral("Blu-ray- und Medien-Player") },
+        { "splashscreen_fr.png",
+            QString::fromUtf8("Lecteur Blu-ray et multim\xc3\xa9"
+                              "dia") },
+        { "splashscreen_ja.png",
+            QString::fromUtf8("\xe3\x83\x96\xe3\x83\xab\xe3\x83\xbc\xe3\x83\xac\xe3\x82\xa4\xef\xbc\x86"
+                              "\xe3\x83\xa1\xe3\x83\x87\xe3\x82\xa3\xe3\x82\xa2\xe3\x83\x97\xe3\x83\xac"
+                              "\xe3\x83\xbc\xe3\x83\xa4\xe3\x83\xbc") },
     };
     for (const Picture& picture : pictures) {
-        if (!SplashArt::splash(picture.strTagline, 1.5).save(out.filePath(QLatin1String(picture.file)), "PNG"))
+        if (!SplashArt::splash(picture.strTagline, 1.5)
+                 .save(out.filePath(QLatin1String(picture.file)), "PNG"))
             return 1;
     }
     if (!SplashArt::appIcon(256).save(out.filePath(QStringLiteral("app.png")), "PNG"))

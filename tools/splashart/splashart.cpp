@@ -96,7 +96,8 @@ void drawBackground(QPainter& p)
     }
 
     // A few small sparkles.
-    const QPointF sparkles[] = {{300, 40}, {470, 34}, {250, 92}, {494, 200}, {330, 190}, {450, 240}};
+    const QPointF sparkles[]
+        = { { 300, 40 }, { 470, 34 }, { 250, 92 }, { 494, 200 }, { 330, 190 }, { 450, 240 } };
     for (const QPointF& s : sparkles) {
         QRadialGradient star(s, 5);
         star.setColorAt(0.0, QColor(255, 255, 255, 200));
@@ -199,7 +200,7 @@ void drawTitle(QPainter& p, const QString& strTagline)
 QImage SplashArt::splash(const QString& strTagline, double scale)
 {
     QImage image(static_cast<int>(std::lround(kDesignWidth * scale)),
-                 static_cast<int>(std::lround(kDesignHeight * scale)), QImage::Format_RGB32);
+        static_cast<int>(std::lround(kDesignHeight * scale)), QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);

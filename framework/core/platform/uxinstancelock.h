@@ -17,7 +17,12 @@ class FRAMEWORK_EXPORT UxInstanceLock final
     Q_DISABLE_COPY(UxInstanceLock)
 
 public:
-    enum class Result { Acquired, HeldElsewhere, Failed };
+    enum class Result
+    {
+        Acquired,
+        HeldElsewhere,
+        Failed
+    };
 
     explicit UxInstanceLock(const QString& strKey);
     ~UxInstanceLock();

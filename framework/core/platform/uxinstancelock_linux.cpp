@@ -31,10 +31,7 @@ int flockRetrying(int fd, int operation)
 // The folder holding the files: the user's private runtime folder. Qt checks
 // that it belongs to the user and is private (0700), and makes a private one
 // when XDG_RUNTIME_DIR is unusable.
-QString folder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-}
+QString folder() { return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); }
 
 QString filePath(const QString& key, const char* suffix)
 {
@@ -69,10 +66,7 @@ UxInstanceLock::~UxInstanceLock()
         ::close(m_pHandles->lockFd); // closing drops the lock
 }
 
-bool UxInstanceLock::isAcquired() const
-{
-    return m_pHandles->lockFd >= 0;
-}
+bool UxInstanceLock::isAcquired() const { return m_pHandles->lockFd >= 0; }
 
 bool UxInstanceLock::openRecord()
 {

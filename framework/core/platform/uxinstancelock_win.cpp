@@ -32,10 +32,7 @@ UxInstanceLock::~UxInstanceLock()
         CloseHandle(m_pHandles->mutex);
 }
 
-bool UxInstanceLock::isAcquired() const
-{
-    return m_pHandles->mutex != nullptr;
-}
+bool UxInstanceLock::isAcquired() const { return m_pHandles->mutex != nullptr; }
 
 bool UxInstanceLock::openRecord()
 {

@@ -14,12 +14,12 @@ struct VersionWords
 // Releases of the NT line by their version numbers; the older lines no
 // longer run Qt 5.
 constexpr VersionWords kVersions[] = {
-    {4, 0, "Windows NT", "nt"},
-    {5, 0, "Windows 2000", "2000"},
-    {5, 1, "Windows XP", "xp"},
-    {5, 2, "Windows Server 2003", "2003"},
-    {6, 0, "Windows Vista", "vista"},
-    {6, 1, "Windows 7", "w7"},
+    { 4, 0, "Windows NT", "nt" },
+    { 5, 0, "Windows 2000", "2000" },
+    { 5, 1, "Windows XP", "xp" },
+    { 5, 2, "Windows Server 2003", "2003" },
+    { 6, 0, "Windows Vista", "vista" },
+    { 6, 1, "Windows 7", "w7" },
 };
 
 const VersionWords* currentWords()

@@ -3,10 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-QString UxPlatformPaths::diagnosticRoot()
-{
-    return QDir::homePath() + QStringLiteral("/Tesmor_Test");
-}
+QString UxPlatformPaths::diagnosticRoot() { return QDir::homePath() + QStringLiteral("/Tesmor_Test"); }
 
 QString UxPlatformPaths::userTempRoot()
 {

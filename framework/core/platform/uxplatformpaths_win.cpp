@@ -2,10 +2,7 @@
 
 #include <QStandardPaths>
 
-QString UxPlatformPaths::diagnosticRoot()
-{
-    return QStringLiteral("C:/Tesmor_Test");
-}
+QString UxPlatformPaths::diagnosticRoot() { return QStringLiteral("C:/Tesmor_Test"); }
 
 QString UxPlatformPaths::userTempRoot()
 {

@@ -19,7 +19,4 @@ bool UxPlatformSystem::enterComponentRuntime()
     return SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
 }
 
-void UxPlatformSystem::leaveComponentRuntime()
-{
-    CoUninitialize();
-}
+void UxPlatformSystem::leaveComponentRuntime() { CoUninitialize(); }

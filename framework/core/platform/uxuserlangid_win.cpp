@@ -2,7 +2,4 @@
 
 #include <windows.h>
 
-quint16 uxUserDefaultLangId()
-{
-    return static_cast<quint16>(GetUserDefaultLangID());
-}
+quint16 uxUserDefaultLangId() { return static_cast<quint16>(GetUserDefaultLangID()); }

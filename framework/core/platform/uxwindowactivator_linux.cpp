@@ -46,8 +46,8 @@ public:
     {
         if (!m_pConn)
             return false;
-        xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
-            m_pConn, xcb_get_window_attributes(m_pConn, nWindow), nullptr);
+        xcb_get_window_attributes_reply_t* reply
+            = xcb_get_window_attributes_reply(m_pConn, xcb_get_window_attributes(m_pConn, nWindow), nullptr);
         const bool bExists = reply != nullptr;
         std::free(reply);
         return bExists;
@@ -56,8 +56,8 @@ public:
     bool isIconic(quint32 nWindow) override
     {
         const xcb_atom_t wmState = atom("WM_STATE");
-        xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(m_pConn, xcb_get_property(m_pConn, 0, nWindow, wmState, wmState, 0, 1), nullptr);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            m_pConn, xcb_get_property(m_pConn, 0, nWindow, wmState, wmState, 0, 1), nullptr);
         bool bIconic = false;
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
             quint32 nState = 0;
@@ -76,13 +76,13 @@ public:
 
     void raise(quint32 nWindow) override
     {
-        const quint32 values[] = {XCB_STACK_MODE_ABOVE};
+        const quint32 values[] = { XCB_STACK_MODE_ABOVE };
         xcb_configure_window(m_pConn, nWindow, XCB_CONFIG_WINDOW_STACK_MODE, values);
     }
 
     void activate(quint32 nWindow) override
     {
-        sendToRoot(nWindow, atom("_NET_ACTIVE_WINDOW"), {kSourcePager, XCB_CURRENT_TIME, 0, 0, 0});
+        sendToRoot(nWindow, atom("_NET_ACTIVE_WINDOW"), { kSourcePager, XCB_CURRENT_TIME, 0, 0, 0 });
     }
 
     void repaint(quint32 nWindow) override { xcb_clear_area(m_pConn, 1, nWindow, 0, 0, 0, 0); }
@@ -90,7 +90,7 @@ public:
     void demandAttention(quint32 nWindow) override
     {
         sendToRoot(nWindow, atom("_NET_WM_STATE"),
-                   {kNetWmStateAdd, atom("_NET_WM_STATE_DEMANDS_ATTENTION"), 0, kSourcePager, 0});
+            { kNetWmStateAdd, atom("_NET_WM_STATE_DEMANDS_ATTENTION"), 0, kSourcePager, 0 });
     }
 
 private:
@@ -118,8 +118,8 @@ private:
         event.type = type;
         std::memcpy(event.data.data32, data.d, sizeof data.d);
         xcb_send_event(m_pConn, 0, m_nRoot,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&event));
+            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+            reinterpret_cast<const char*>(&event));
         xcb_flush(m_pConn);
     }
 

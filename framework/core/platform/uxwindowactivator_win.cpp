@@ -6,10 +6,7 @@ namespace {
 
 // Window handles are 32 bits wide in their significant part, also in 64-bit
 // processes, so the published id converts back without loss.
-HWND toHandle(quint32 nWindow)
-{
-    return reinterpret_cast<HWND>(static_cast<quintptr>(nWindow));
-}
+HWND toHandle(quint32 nWindow) { return reinterpret_cast<HWND>(static_cast<quintptr>(nWindow)); }
 
 class Win32WindowActivator final : public UxWindowActivator
 {

@@ -53,7 +53,8 @@ void TestVtEncipher::frameworkReadsWhatItWrites_data()
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("short") << QByteArray("<a/>");
     QTest::newRow("whole blocks") << QByteArray("<a>1234</a>12345");
-    QTest::newRow("UTF-8") << QByteArray("<a>Vantor \xE3\x83\x96\xE3\x83\xAB\xE3\x83\xBC\xE3\x83\xAC\xE3\x82\xA4</a>");
+    QTest::newRow("UTF-8") << QByteArray(
+        "<a>Vantor \xE3\x83\x96\xE3\x83\xAB\xE3\x83\xBC\xE3\x83\xAC\xE3\x82\xA4</a>");
     QTest::newRow("largest") << QByteArray(65536, 'z');
 }
 
@@ -63,14 +64,15 @@ void TestVtEncipher::frameworkReadsWhatItWrites()
     QTemporaryDir app;
     QVERIFY(QDir().mkpath(app.path() + "/product"));
     QVERIFY(writeFile(app.path() + "/plain.xml", text));
-    QCOMPARE(runTool({kKey, app.path() + "/plain.xml", app.path() + "/product/product.info"}), 0);
+    QCOMPARE(runTool({ kKey, app.path() + "/plain.xml", app.path() + "/product/product.info" }), 0);
     QCOMPARE(QFileInfo(app.path() + "/product/product.info").size() % 8, 0);
 
     UxApplicationDir::setPathForTesting(app.path());
     QCOMPARE(UxResourceMgr::instance()->productInfoContent(), QString::fromUtf8(text));
 
     // And the tool's own check turns it back into the text.
-    QCOMPARE(runTool({"--decipher", kKey, app.path() + "/product/product.info", app.path() + "/back.xml"}), 0);
+    QCOMPARE(
+        runTool({ "--decipher", kKey, app.path() + "/product/product.info", app.path() + "/back.xml" }), 0);
     QFile back(app.path() + "/back.xml");
     QVERIFY(back.open(QIODevice::ReadOnly));
     QCOMPARE(back.readAll(), text);
@@ -91,7 +93,7 @@ void TestVtEncipher::refusesUnreadableTexts()
     QFETCH(QString, key);
     QTemporaryDir dir;
     QVERIFY(writeFile(dir.path() + "/plain.xml", text));
-    QVERIFY(runTool({key, dir.path() + "/plain.xml", dir.path() + "/product.info"}) > 0);
+    QVERIFY(runTool({ key, dir.path() + "/plain.xml", dir.path() + "/product.info" }) > 0);
     QVERIFY(!QFile::exists(dir.path() + "/product.info"));
 }
 

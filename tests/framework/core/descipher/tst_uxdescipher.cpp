@@ -22,16 +22,10 @@ private slots:
 };
 
 namespace {
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
+QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
 // The 8-byte DES key of the build's key string, as openssl wants it.
-QByteArray buildKeyHex()
-{
-    return QByteArray(FrameworkBuildConfig::kDesKeyString, 8).toHex();
-}
+QByteArray buildKeyHex() { return QByteArray(FrameworkBuildConfig::kDesKeyString, 8).toHex(); }
 
 QByteArray runOpenssl(const QStringList& extra, const QByteArray& input)
 {
@@ -39,9 +33,9 @@ QByteArray runOpenssl(const QStringList& extra, const QByteArray& input)
     if (program.isEmpty())
         return QByteArray();
     QProcess process;
-    QStringList args{QStringLiteral("enc"), QStringLiteral("-des-ecb"), QStringLiteral("-provider"), QStringLiteral("legacy"),
-                     QStringLiteral("-provider"), QStringLiteral("default"), QStringLiteral("-nopad"),
-                     QStringLiteral("-K"), QString::fromLatin1(buildKeyHex())};
+    QStringList args { QStringLiteral("enc"), QStringLiteral("-des-ecb"), QStringLiteral("-provider"),
+        QStringLiteral("legacy"), QStringLiteral("-provider"), QStringLiteral("default"),
+        QStringLiteral("-nopad"), QStringLiteral("-K"), QString::fromLatin1(buildKeyHex()) };
     process.start(program, args + extra);
     process.write(input);
     process.closeWriteChannel();
@@ -57,15 +51,22 @@ void TestUxDesCipher::publishedVectors_data()
     QTest::addColumn<QByteArray>("plain");
     QTest::addColumn<QByteArray>("cipher");
 
-    QTest::newRow("textbook") << hex("133457799BBCDFF1") << hex("0123456789ABCDEF") << hex("85E813540F0AB405");
+    QTest::newRow("textbook") << hex("133457799BBCDFF1") << hex("0123456789ABCDEF")
+                              << hex("85E813540F0AB405");
     // The low bit of every key byte is parity only: flipping all of them
     // must not change the result.
-    QTest::newRow("parity bits ignored") << hex("123456789ABCDEF0") << hex("0123456789ABCDEF") << hex("85E813540F0AB405");
-    QTest::newRow("modes of operation, block 1") << hex("0123456789ABCDEF") << hex("4E6F772069732074") << hex("3FA40E8A984D4815");
-    QTest::newRow("modes of operation, block 2") << hex("0123456789ABCDEF") << hex("68652074696D6520") << hex("6A271787AB8883F9");
-    QTest::newRow("variable plaintext, bit 1") << hex("0101010101010101") << hex("8000000000000000") << hex("95F8A5E5DD31D900");
-    QTest::newRow("variable key, bit 1") << hex("8001010101010101") << hex("0000000000000000") << hex("95A8D72813DAA94D");
-    QTest::newRow("s-box vector") << hex("7CA110454A1A6E57") << hex("01A1D6D039776742") << hex("690F5B0D9A26939B");
+    QTest::newRow("parity bits ignored")
+        << hex("123456789ABCDEF0") << hex("0123456789ABCDEF") << hex("85E813540F0AB405");
+    QTest::newRow("modes of operation, block 1")
+        << hex("0123456789ABCDEF") << hex("4E6F772069732074") << hex("3FA40E8A984D4815");
+    QTest::newRow("modes of operation, block 2")
+        << hex("0123456789ABCDEF") << hex("68652074696D6520") << hex("6A271787AB8883F9");
+    QTest::newRow("variable plaintext, bit 1")
+        << hex("0101010101010101") << hex("8000000000000000") << hex("95F8A5E5DD31D900");
+    QTest::newRow("variable key, bit 1")
+        << hex("8001010101010101") << hex("0000000000000000") << hex("95A8D72813DAA94D");
+    QTest::newRow("s-box vector") << hex("7CA110454A1A6E57") << hex("01A1D6D039776742")
+                                  << hex("690F5B0D9A26939B");
 }
 
 void TestUxDesCipher::publishedVectors()
@@ -131,7 +132,8 @@ void TestUxDesCipher::refusesBadArguments()
 
 void TestUxDesCipher::agreesWithOpenssl()
 {
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty(), "openssl is needed as the reference");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty(),
+        "openssl is needed as the reference");
     QByteArray plain(1024, Qt::Uninitialized);
     QRandomGenerator generator(7);
     for (char& byte : plain)
@@ -141,10 +143,10 @@ void TestUxDesCipher::agreesWithOpenssl()
     QByteArray ours = plain;
     UxDesCipher des;
     QVERIFY(des.encrypt(FrameworkBuildConfig::kDesKeyString, ours.data(), ours.size() / 8));
-    QCOMPARE(runOpenssl({QStringLiteral("-d")}, ours), plain);
+    QCOMPARE(runOpenssl({ QStringLiteral("-d") }, ours), plain);
 
     // openssl enciphers, ours deciphers.
-    QByteArray theirs = runOpenssl({QStringLiteral("-e")}, plain);
+    QByteArray theirs = runOpenssl({ QStringLiteral("-e") }, plain);
     QCOMPARE(theirs, ours);
     QVERIFY(des.decrypt(FrameworkBuildConfig::kDesKeyString, theirs.data(), theirs.size() / 8));
     QCOMPARE(theirs, plain);

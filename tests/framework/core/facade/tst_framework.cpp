@@ -49,16 +49,18 @@ public:
             return;
         QDir(m_dir.path()).mkpath(QStringLiteral("product"));
         write(QStringLiteral("product.xml"),
-              QStringLiteral("<Root><Company><Title>Tesmor</Title><FullName>Tesmor Software Ltd</FullName>"
-                             "<Brand>Tesmor</Brand><OEM>%1</OEM></Company><Product><Name>Vantor Facade</Name>"
-                             "<ProductID>vantor-facade</ProductID><Version>%2</Version><UpdateUrl>%3</UpdateUrl>"
-                             "<OEMUrl>%4</OEMUrl></Product></Root>")
-                  .arg(o.oem ? 1 : 0)
-                  .arg(o.version, o.updateUrl.toHtmlEscaped(), o.oemUrl.toHtmlEscaped()));
+            QStringLiteral(
+                "<Root><Company><Title>Tesmor</Title><FullName>Tesmor Software Ltd</FullName>"
+                "<Brand>Tesmor</Brand><OEM>%1</OEM></Company><Product><Name>Vantor Facade</Name>"
+                "<ProductID>vantor-facade</ProductID><Version>%2</Version><UpdateUrl>%3</UpdateUrl>"
+                "<OEMUrl>%4</OEMUrl></Product></Root>")
+                .arg(o.oem ? 1 : 0)
+                .arg(o.version, o.updateUrl.toHtmlEscaped(), o.oemUrl.toHtmlEscaped()));
         write(QStringLiteral("product_extend.xml"),
-              o.autoUpdate.isNull()
-                  ? QStringLiteral("<Root/>")
-                  : QStringLiteral("<Root><Param name=\"isSupportAutoUpdate\" value=\"%1\"/></Root>").arg(o.autoUpdate));
+            o.autoUpdate.isNull()
+                ? QStringLiteral("<Root/>")
+                : QStringLiteral("<Root><Param name=\"isSupportAutoUpdate\" value=\"%1\"/></Root>")
+                      .arg(o.autoUpdate));
     }
 
     ~Installation() { UxApplicationDir::setPathForTesting(QString()); }
@@ -94,7 +96,7 @@ private:
     std::vector<char*> m_pointers;
 };
 
-void initWith(const QStringList& args = {QStringLiteral("vantor")})
+void initWith(const QStringList& args = { QStringLiteral("vantor") })
 {
     Argv argv(args);
     Framework::init(0, argv.argc(), argv.argv());
@@ -145,7 +147,7 @@ private:
 
 void TestFramework::initTestCase()
 {
-    for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
+    for (const char* scheme : { "http", "https", "file", "mailto", "ftp" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
 }
 
@@ -161,14 +163,15 @@ void TestFramework::commandLineLanguage_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QVariant>("stored");
 
-    QTest::newRow("-l de") << QStringList{"vantor", "-l", "de"} << QVariant(QStringLiteral("de"));
-    QTest::newRow("-l without value") << QStringList{"vantor", "-l"} << QVariant();
-    QTest::newRow("-l -l fr") << QStringList{"vantor", "-l", "-l", "fr"} << QVariant(QStringLiteral("fr"));
-    QTest::newRow("last wins") << QStringList{"vantor", "-l", "de", "-l", "fr"} << QVariant(QStringLiteral("fr"));
-    QTest::newRow("program name is no argument") << QStringList{"-l", "ja"} << QVariant();
-    QTest::newRow("other arguments") << QStringList{"vantor", "--lang", "de", "movie.mkv"} << QVariant();
-    QTest::newRow("not installed is stored unchanged") << QStringList{"vantor", "-l", "xx_YY"}
-                                                       << QVariant(QStringLiteral("xx_YY"));
+    QTest::newRow("-l de") << QStringList { "vantor", "-l", "de" } << QVariant(QStringLiteral("de"));
+    QTest::newRow("-l without value") << QStringList { "vantor", "-l" } << QVariant();
+    QTest::newRow("-l -l fr") << QStringList { "vantor", "-l", "-l", "fr" } << QVariant(QStringLiteral("fr"));
+    QTest::newRow("last wins") << QStringList { "vantor", "-l", "de", "-l", "fr" }
+                               << QVariant(QStringLiteral("fr"));
+    QTest::newRow("program name is no argument") << QStringList { "-l", "ja" } << QVariant();
+    QTest::newRow("other arguments") << QStringList { "vantor", "--lang", "de", "movie.mkv" } << QVariant();
+    QTest::newRow("not installed is stored unchanged")
+        << QStringList { "vantor", "-l", "xx_YY" } << QVariant(QStringLiteral("xx_YY"));
 }
 
 void TestFramework::commandLineLanguage()
@@ -177,8 +180,10 @@ void TestFramework::commandLineLanguage()
     QFETCH(QVariant, stored);
     Installation installation({});
     initWith(args);
-    QCOMPARE(UxSettings::instance()->applicationParam(QStringLiteral("Language")).toString(), stored.toString());
-    QCOMPARE(UxSettings::instance()->applicationParam(QStringLiteral("Language")).isValid(), stored.isValid());
+    QCOMPARE(
+        UxSettings::instance()->applicationParam(QStringLiteral("Language")).toString(), stored.toString());
+    QCOMPARE(
+        UxSettings::instance()->applicationParam(QStringLiteral("Language")).isValid(), stored.isValid());
 }
 
 void TestFramework::checksFollowTheProduct_data()
@@ -242,19 +247,20 @@ void TestFramework::secondInitIsIgnored()
     options.autoUpdate = QStringLiteral("1");
     options.oem = true;
     Installation installation(options);
-    Argv argv({QStringLiteral("vantor"), QStringLiteral("-l"), QStringLiteral("de")});
+    Argv argv({ QStringLiteral("vantor"), QStringLiteral("-l"), QStringLiteral("de") });
     Framework::init(1, argv.argc(), argv.argv());
     QNetworkAccessManager* manager = Framework::networkAccessManager();
     UxApplicationUpdate* updater = Framework::applicationUpdate();
     UxAppAvailableCheck* available = Framework::appAvailableCheck();
 
-    Argv again({QStringLiteral("vantor"), QStringLiteral("-l"), QStringLiteral("fr")});
+    Argv again({ QStringLiteral("vantor"), QStringLiteral("-l"), QStringLiteral("fr") });
     Framework::init(0, again.argc(), again.argv());
     QCOMPARE(Framework::networkAccessManager(), manager);
     QCOMPARE(Framework::applicationUpdate(), updater);
     QCOMPARE(Framework::appAvailableCheck(), available);
     QCOMPARE(Framework::mode(), 1);
-    QCOMPARE(UxSettings::instance()->applicationParam(QStringLiteral("Language")).toString(), QStringLiteral("de"));
+    QCOMPARE(UxSettings::instance()->applicationParam(QStringLiteral("Language")).toString(),
+        QStringLiteral("de"));
 
     // After uninit a new start-up works again.
     Framework::uninit();
@@ -265,8 +271,8 @@ void TestFramework::secondInitIsIgnored()
 
 void TestFramework::initSwitchesUiEffectsOff()
 {
-    const Qt::UIEffect effects[] = {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo, Qt::UI_AnimateTooltip,
-                                    Qt::UI_FadeTooltip};
+    const Qt::UIEffect effects[] = { Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo,
+        Qt::UI_AnimateTooltip, Qt::UI_FadeTooltip };
     QApplication::setEffectEnabled(Qt::UI_General, true);
     for (Qt::UIEffect e : effects)
         QApplication::setEffectEnabled(e, true);
@@ -356,7 +362,7 @@ void TestFramework::forceUpdatedCheckWarnsAndOpensOnlyWebAddresses()
     QCOMPARE(title, QStringLiteral("Update"));
     QCOMPARE(text, QStringLiteral("You have to update this program for the regular usage."));
     if (opened)
-        QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(download)});
+        QCOMPARE(m_urls.opened, QList<QUrl> { QUrl(download) });
     else
         QVERIFY(m_urls.opened.isEmpty());
     // The address stays stored as the service sent it.
@@ -402,7 +408,7 @@ void TestFramework::startServiceStartsTheChecks()
     for (const LocalHttpServer::Request& r : server.requests())
         targets << QString::fromLatin1(r.target);
     targets.sort();
-    QCOMPARE(targets, (checkNow ? QStringList{"/oem", "/update"} : QStringList{"/oem"}));
+    QCOMPARE(targets, (checkNow ? QStringList { "/oem", "/update" } : QStringList { "/oem" }));
 
     Framework::stopAppUpdateCheck();
     QVERIFY(!Framework::applicationUpdate()->isTimingChecking());
@@ -441,7 +447,8 @@ bool drawsFocusRect(QStyle* style, QWidget* widget)
 class BareStyle final : public QStyle
 {
 public:
-    void drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p, const QWidget* w) const override
+    void drawPrimitive(
+        PrimitiveElement pe, const QStyleOption* o, QPainter* p, const QWidget* w) const override
     {
         m_common.drawPrimitive(pe, o, p, w);
     }
@@ -453,18 +460,18 @@ public:
     {
         return m_common.subElementRect(e, o, w);
     }
-    void drawComplexControl(ComplexControl c, const QStyleOptionComplex* o, QPainter* p,
-                            const QWidget* w) const override
+    void drawComplexControl(
+        ComplexControl c, const QStyleOptionComplex* o, QPainter* p, const QWidget* w) const override
     {
         m_common.drawComplexControl(c, o, p, w);
     }
-    SubControl hitTestComplexControl(ComplexControl c, const QStyleOptionComplex* o, const QPoint& pt,
-                                     const QWidget* w) const override
+    SubControl hitTestComplexControl(
+        ComplexControl c, const QStyleOptionComplex* o, const QPoint& pt, const QWidget* w) const override
     {
         return m_common.hitTestComplexControl(c, o, pt, w);
     }
-    QRect subControlRect(ComplexControl c, const QStyleOptionComplex* o, SubControl sc,
-                         const QWidget* w) const override
+    QRect subControlRect(
+        ComplexControl c, const QStyleOptionComplex* o, SubControl sc, const QWidget* w) const override
     {
         return m_common.subControlRect(c, o, sc, w);
     }
@@ -472,7 +479,8 @@ public:
     {
         return m_common.pixelMetric(m, o, w);
     }
-    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override
+    QSize sizeFromContents(
+        ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override
     {
         return m_common.sizeFromContents(t, o, s, w);
     }
@@ -493,7 +501,7 @@ public:
         return m_common.generatedIconPixmap(m, p, o);
     }
     int layoutSpacing(QSizePolicy::ControlType a, QSizePolicy::ControlType b, Qt::Orientation o,
-                      const QStyleOption* opt, const QWidget* w) const override
+        const QStyleOption* opt, const QWidget* w) const override
     {
         return m_common.layoutSpacing(a, b, o, opt, w);
     }
@@ -515,7 +523,8 @@ void TestFramework::customizeWidgetStyleDropsFocusRectangles()
     QVERIFY(view.style() != platform);
     QVERIFY(!drawsFocusRect(view.style(), &view));
     // Everything else is still drawn by the platform's look.
-    QCOMPARE(view.style()->pixelMetric(QStyle::PM_ButtonMargin), platform->pixelMetric(QStyle::PM_ButtonMargin));
+    QCOMPARE(
+        view.style()->pixelMetric(QStyle::PM_ButtonMargin), platform->pixelMetric(QStyle::PM_ButtonMargin));
     QVERIFY(!Framework::customizeWidgetStyle(nullptr));
 }
 

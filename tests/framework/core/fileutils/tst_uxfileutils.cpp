@@ -81,12 +81,16 @@ void TestUxFileUtils::makeOSLikePath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
 #ifdef Q_OS_WIN
-    QTest::newRow("forward slashes") << "C:/Users/me/Videos" << "C:\\Users\\me\\Videos";
+    QTest::newRow("forward slashes") << "C:/Users/me/Videos"
+                                     << "C:\\Users\\me\\Videos";
 #else
-    QTest::newRow("forward slashes") << "/home/me/Videos" << "/home/me/Videos";
+    QTest::newRow("forward slashes") << "/home/me/Videos"
+                                     << "/home/me/Videos";
 #endif
-    QTest::newRow("no slash") << "Videos" << "Videos";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("no slash") << "Videos"
+                              << "Videos";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestUxFileUtils::makeOSLikePath()
@@ -139,16 +143,17 @@ void TestUxFileUtils::discKinds_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<bool>("dvd");
     QTest::addColumn<bool>("bluray");
-    QTest::newRow("Blu-ray") << QStringList{"BDMV", "CERTIFICATE"} << QStringList{} << false << true;
-    QTest::newRow("Blu-ray recording") << QStringList{"BDAV"} << QStringList{} << false << true;
-    QTest::newRow("lower-case bdmv") << QStringList{"bdmv"} << QStringList{} << false << false;
-    QTest::newRow("DVD") << QStringList{"VIDEO_TS", "AUDIO_TS"} << QStringList{} << true << false;
-    QTest::newRow("lower-case video_ts") << QStringList{"video_ts"} << QStringList{} << false << false;
-    QTest::newRow("both") << QStringList{"VIDEO_TS", "BDMV"} << QStringList{} << true << true;
+    QTest::newRow("Blu-ray") << QStringList { "BDMV", "CERTIFICATE" } << QStringList {} << false << true;
+    QTest::newRow("Blu-ray recording") << QStringList { "BDAV" } << QStringList {} << false << true;
+    QTest::newRow("lower-case bdmv") << QStringList { "bdmv" } << QStringList {} << false << false;
+    QTest::newRow("DVD") << QStringList { "VIDEO_TS", "AUDIO_TS" } << QStringList {} << true << false;
+    QTest::newRow("lower-case video_ts") << QStringList { "video_ts" } << QStringList {} << false << false;
+    QTest::newRow("both") << QStringList { "VIDEO_TS", "BDMV" } << QStringList {} << true << true;
     // Any entry counts, as the disc root is only listed, not inspected.
-    QTest::newRow("files of those names") << QStringList{} << QStringList{"BDMV", "VIDEO_TS"} << true << true;
-    QTest::newRow("audio CD") << QStringList{} << QStringList{"Track01.cda"} << false << false;
-    QTest::newRow("empty") << QStringList{} << QStringList{} << false << false;
+    QTest::newRow("files of those names")
+        << QStringList {} << QStringList { "BDMV", "VIDEO_TS" } << true << true;
+    QTest::newRow("audio CD") << QStringList {} << QStringList { "Track01.cda" } << false << false;
+    QTest::newRow("empty") << QStringList {} << QStringList {} << false << false;
 }
 
 void TestUxFileUtils::discKinds()
@@ -174,10 +179,10 @@ void TestUxFileUtils::writableProbe_data()
 {
     QTest::addColumn<QStringList>("takenFiles");
     QTest::addColumn<QStringList>("takenFolders");
-    QTest::newRow("empty folder") << QStringList{} << QStringList{};
-    QTest::newRow("1.temp taken") << QStringList{"1.temp"} << QStringList{};
-    QTest::newRow("1.temp and 1(0).temp taken") << QStringList{"1.temp", "1(0).temp"} << QStringList{};
-    QTest::newRow("1.temp is a folder") << QStringList{"1(0).temp"} << QStringList{"1.temp"};
+    QTest::newRow("empty folder") << QStringList {} << QStringList {};
+    QTest::newRow("1.temp taken") << QStringList { "1.temp" } << QStringList {};
+    QTest::newRow("1.temp and 1(0).temp taken") << QStringList { "1.temp", "1(0).temp" } << QStringList {};
+    QTest::newRow("1.temp is a folder") << QStringList { "1(0).temp" } << QStringList { "1.temp" };
 }
 
 void TestUxFileUtils::writableProbe()
@@ -189,7 +194,8 @@ void TestUxFileUtils::writableProbe()
         QVERIFY(writeFile(dir.filePath(strName), "keep me " + strName.toUtf8()));
     for (const QString& strName : takenFolders)
         QVERIFY(QDir(dir.path()).mkdir(strName));
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList before
+        = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
     QVERIFY(UxFileUtils::isFolderPathWritable(dir.path()));
 
@@ -239,8 +245,9 @@ void TestUxFileUtils::readOnlyFolders()
             QSKIP("root writes into a folder of mode 555");
         strFolder = dir.filePath(QStringLiteral("locked"));
         QVERIFY(QDir().mkdir(strFolder));
-        QVERIFY(QFile::setPermissions(strFolder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(strFolder,
+            QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                | QFile::ExeOther));
     }
     QVERIFY(!UxFileUtils::isFolderPathWritable(strFolder));
     if (kind == QLatin1String("mode555"))
@@ -251,7 +258,7 @@ void TestUxFileUtils::runningSystemDriveList()
 {
     if (!QFileInfo(QStringLiteral("/sys/block")).isDir())
         QSKIP("no /sys/block on this system");
-    QStringList roots{QStringLiteral("stale entry")};
+    QStringList roots { QStringLiteral("stale entry") };
     QVERIFY(UxFileUtils::getCDDrivers(roots));
     QVERIFY(!roots.contains(QStringLiteral("stale entry")));
     for (const QString& strRoot : qAsConst(roots)) {
@@ -279,13 +286,17 @@ void TestUxFileUtils::openFileDialogs()
             QCOMPARE(dialog->nameFilters(), strFilter.split(QStringLiteral(";;")));
             QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
         },
-        {QStringLiteral("a.mkv")});
-    const QString strOne = UxFileUtils::getOpenFileName(nullptr, QStringLiteral("Open a video"), dir.path(), strFilter);
-    QCOMPARE(QFileInfo(strOne).canonicalFilePath(), QFileInfo(dir.filePath(QStringLiteral("a.mkv"))).canonicalFilePath());
+        { QStringLiteral("a.mkv") });
+    const QString strOne
+        = UxFileUtils::getOpenFileName(nullptr, QStringLiteral("Open a video"), dir.path(), strFilter);
+    QCOMPARE(QFileInfo(strOne).canonicalFilePath(),
+        QFileInfo(dir.filePath(QStringLiteral("a.mkv"))).canonicalFilePath());
 
-    answerNextFileDialog([&](QFileDialog* dialog) { QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles); },
-                         {QStringLiteral("a.mkv"), QStringLiteral("b.mkv")});
-    const QStringList many = UxFileUtils::getOpenFileNames(nullptr, QStringLiteral("Open"), dir.path(), strFilter);
+    answerNextFileDialog(
+        [&](QFileDialog* dialog) { QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles); },
+        { QStringLiteral("a.mkv"), QStringLiteral("b.mkv") });
+    const QStringList many
+        = UxFileUtils::getOpenFileNames(nullptr, QStringLiteral("Open"), dir.path(), strFilter);
     QCOMPARE(many.size(), 2);
     QCOMPARE(QFileInfo(many.at(1)).fileName(), QStringLiteral("b.mkv"));
 
@@ -304,20 +315,22 @@ void TestUxFileUtils::saveAndFolderDialogs()
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Save snapshot"));
         },
-        {QStringLiteral("shot.png")});
-    const QString strSaved = UxFileUtils::getSaveFileName(nullptr, QStringLiteral("Save snapshot"), dir.path(),
-                                                          QStringLiteral("PNG (*.png)"));
+        { QStringLiteral("shot.png") });
+    const QString strSaved = UxFileUtils::getSaveFileName(
+        nullptr, QStringLiteral("Save snapshot"), dir.path(), QStringLiteral("PNG (*.png)"));
     QCOMPARE(QFileInfo(strSaved).fileName(), QStringLiteral("shot.png"));
 
     answerNextFileDialog(
         [&](QFileDialog* dialog) {
             // Qt reports the folder mode as its older "directories only" value here.
-            QVERIFY(dialog->fileMode() != QFileDialog::ExistingFile && dialog->fileMode() != QFileDialog::AnyFile);
+            QVERIFY(dialog->fileMode() != QFileDialog::ExistingFile
+                && dialog->fileMode() != QFileDialog::AnyFile);
             QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
             QVERIFY(dialog->testOption(QFileDialog::DontResolveSymlinks));
         },
-        {QStringLiteral("link")});
-    const QString strFolder = UxFileUtils::getExistingDirectory(nullptr, QStringLiteral("Folder"), dir.path());
+        { QStringLiteral("link") });
+    const QString strFolder
+        = UxFileUtils::getExistingDirectory(nullptr, QStringLiteral("Folder"), dir.path());
     // The link is handed back as chosen, not as the folder it leads to.
     QCOMPARE(QFileInfo(strFolder).fileName(), QStringLiteral("link"));
 }

@@ -32,24 +32,25 @@ public:
         m_locations.strDevDir = strBase + QStringLiteral("/dev");
         m_locations.strLabelDir = strBase + QStringLiteral("/dev/disk/by-label");
         QDir().mkpath(m_locations.strLabelDir);
-        for (const char* name : {"sda", "sr0", "sr1", "sr10", "sr2", "loop0", "srx"})
+        for (const char* name : { "sda", "sr0", "sr1", "sr10", "sr2", "loop0", "srx" })
             QDir().mkpath(m_locations.strBlockDir + QLatin1Char('/') + QLatin1String(name));
-        for (const char* name : {"sda1", "sr0", "sr1", "sr2", "sr10"})
+        for (const char* name : { "sda1", "sr0", "sr1", "sr2", "sr10" })
             writeFile(m_locations.strDevDir + QLatin1Char('/') + QLatin1String(name), QByteArray());
         QFile::link(QStringLiteral("sr1"), m_locations.strDevDir + QStringLiteral("/cdrom"));
         QFile::link(QStringLiteral("../../sr0"), m_locations.strLabelDir + QStringLiteral("/MY\\x20MOVIE"));
-        QFile::link(QStringLiteral("../../sr1"), m_locations.strLabelDir + QStringLiteral("/FILM_\\xc3\\xa9T\\xc3\\xa9"));
+        QFile::link(QStringLiteral("../../sr1"),
+            m_locations.strLabelDir + QStringLiteral("/FILM_\\xc3\\xa9T\\xc3\\xa9"));
         QFile::link(QStringLiteral("../../sr10"), m_locations.strLabelDir + QStringLiteral("/BACKUP"));
         QFile::link(QStringLiteral("../../sda1"), m_locations.strLabelDir + QStringLiteral("/root"));
         writeFile(m_locations.strMountTable,
-                  "sysfs /sys sysfs rw,nosuid 0 0\n"
-                  "/dev/sda1 / ext4 rw,relatime 0 0\n"
-                  "/dev/sr0 /media/user/MY\\040MOVIE udf ro,nosuid,nodev 0 0\n"
-                  "/dev/cdrom /mnt/bd UDF ro 0 0\n"
-                  "\n"
-                  "/dev/sr10\t/media/user/BACKUP\tiso9660 ro 0 0\n"
-                  "/dev/sr0 /media/user/second udf ro 0 0\n"
-                  "broken-line\n");
+            "sysfs /sys sysfs rw,nosuid 0 0\n"
+            "/dev/sda1 / ext4 rw,relatime 0 0\n"
+            "/dev/sr0 /media/user/MY\\040MOVIE udf ro,nosuid,nodev 0 0\n"
+            "/dev/cdrom /mnt/bd UDF ro 0 0\n"
+            "\n"
+            "/dev/sr10\t/media/user/BACKUP\tiso9660 ro 0 0\n"
+            "/dev/sr0 /media/user/second udf ro 0 0\n"
+            "broken-line\n");
     }
 
     const UxOpticalDriveTable::Locations& locations() const { return m_locations; }
@@ -87,8 +88,9 @@ void TestUxOpticalDriveTable::listsMountedDrivesInDeviceOrder()
     QVERIFY(table.isValid());
     // The empty sr2 has no root; sr10 sorts after sr1 by number; the first
     // mount of sr0 wins over its second one.
-    QCOMPARE(table.roots(), (QStringList{QStringLiteral("/media/user/MY MOVIE/"), QStringLiteral("/mnt/bd/"),
-                                         QStringLiteral("/media/user/BACKUP/")}));
+    QCOMPARE(table.roots(),
+        (QStringList { QStringLiteral("/media/user/MY MOVIE/"), QStringLiteral("/mnt/bd/"),
+            QStringLiteral("/media/user/BACKUP/") }));
     const QList<UxOpticalDriveTable::Drive>& drives = table.drives();
     QCOMPARE(drives.size(), 3);
     QCOMPARE(drives.at(0).strDevice, QStringLiteral("sr0"));
@@ -104,13 +106,19 @@ void TestUxOpticalDriveTable::volumeName_data()
 {
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("udf, label with a blank") << "/media/user/MY MOVIE/" << "MY MOVIE";
-    QTest::newRow("root without trailing slash") << "/media/user/MY MOVIE" << "MY MOVIE";
+    QTest::newRow("udf, label with a blank") << "/media/user/MY MOVIE/"
+                                             << "MY MOVIE";
+    QTest::newRow("root without trailing slash") << "/media/user/MY MOVIE"
+                                                 << "MY MOVIE";
     QTest::newRow("UDF in capitals") << "/mnt/bd/" << QStringLiteral("FILM_%1T%1").arg(QChar(0xe9));
-    QTest::newRow("iso 9660 with a label") << "/media/user/BACKUP/" << "";
-    QTest::newRow("folder below a root") << "/media/user/MY MOVIE/BDMV/" << "";
-    QTest::newRow("hard disk") << "/" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("iso 9660 with a label") << "/media/user/BACKUP/"
+                                           << "";
+    QTest::newRow("folder below a root") << "/media/user/MY MOVIE/BDMV/"
+                                         << "";
+    QTest::newRow("hard disk") << "/"
+                               << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestUxOpticalDriveTable::volumeName()
@@ -192,13 +200,20 @@ void TestUxOpticalDriveTable::decodeMountField_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "/media/disc" << "/media/disc";
-    QTest::newRow("blank") << "/media/MY\\040DISC" << "/media/MY DISC";
-    QTest::newRow("tab, newline, backslash") << "a\\011b\\012c\\134d" << "a\tb\nc\\d";
-    QTest::newRow("escape at the end") << "end\\040" << "end ";
-    QTest::newRow("short escape kept") << "end\\04" << "end\\04";
-    QTest::newRow("non-octal digits kept") << "a\\089b" << "a\\089b";
-    QTest::newRow("value above a byte kept") << "a\\777" << "a\\777";
+    QTest::newRow("plain") << "/media/disc"
+                           << "/media/disc";
+    QTest::newRow("blank") << "/media/MY\\040DISC"
+                           << "/media/MY DISC";
+    QTest::newRow("tab, newline, backslash") << "a\\011b\\012c\\134d"
+                                             << "a\tb\nc\\d";
+    QTest::newRow("escape at the end") << "end\\040"
+                                       << "end ";
+    QTest::newRow("short escape kept") << "end\\04"
+                                       << "end\\04";
+    QTest::newRow("non-octal digits kept") << "a\\089b"
+                                           << "a\\089b";
+    QTest::newRow("value above a byte kept") << "a\\777"
+                                             << "a\\777";
     QTest::newRow("utf-8 bytes") << "/media/caf\\303\\251" << QStringLiteral("/media/caf%1").arg(QChar(0xe9));
 }
 
@@ -213,13 +228,20 @@ void TestUxOpticalDriveTable::decodeLabelLinkName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "BD_VIDEO" << "BD_VIDEO";
-    QTest::newRow("blank") << "MY\\x20MOVIE" << "MY MOVIE";
-    QTest::newRow("slash") << "A\\x2fB" << "A/B";
-    QTest::newRow("utf-8") << "\\xe6\\x98\\xa0\\xe7\\x94\\xbb" << QString::fromUtf8("\xe6\x98\xa0\xe7\x94\xbb");
-    QTest::newRow("escape at the end") << "END\\x21" << "END!";
-    QTest::newRow("short escape kept") << "END\\x2" << "END\\x2";
-    QTest::newRow("non-hex kept") << "A\\xzzB" << "A\\xzzB";
+    QTest::newRow("plain") << "BD_VIDEO"
+                           << "BD_VIDEO";
+    QTest::newRow("blank") << "MY\\x20MOVIE"
+                           << "MY MOVIE";
+    QTest::newRow("slash") << "A\\x2fB"
+                           << "A/B";
+    QTest::newRow("utf-8") << "\\xe6\\x98\\xa0\\xe7\\x94\\xbb"
+                           << QString::fromUtf8("\xe6\x98\xa0\xe7\x94\xbb");
+    QTest::newRow("escape at the end") << "END\\x21"
+                                       << "END!";
+    QTest::newRow("short escape kept") << "END\\x2"
+                                       << "END\\x2";
+    QTest::newRow("non-hex kept") << "A\\xzzB"
+                                  << "A\\xzzB";
 }
 
 void TestUxOpticalDriveTable::decodeLabelLinkName()

@@ -6,12 +6,9 @@
 #include <QtTest>
 
 namespace {
-const QStringList kTranslatedLanguages = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("ja")};
+const QStringList kTranslatedLanguages = { QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("ja") };
 
-QString languageRoot()
-{
-    return qEnvironmentVariable("VT_SOURCE_DIR") + QStringLiteral("/data/language");
-}
+QString languageRoot() { return qEnvironmentVariable("VT_SOURCE_DIR") + QStringLiteral("/data/language"); }
 } // namespace
 
 // The shipped translation sources (data/language/<library>/<area>_<lang>.ts):
@@ -34,10 +31,10 @@ void TestTranslationSources::everyAreaInEveryLanguage_data()
     QTest::addColumn<QString>("area");
 
     const QRegularExpression name(QStringLiteral("^(.+)_([a-zA-Z_]+)\\.ts$"));
-    for (const QString& library : {QStringLiteral("framework"), QStringLiteral("vantor")}) {
+    for (const QString& library : { QStringLiteral("framework"), QStringLiteral("vantor") }) {
         QSet<QString> areas;
         const QDir dir(languageRoot() + QLatin1Char('/') + library);
-        for (const QString& file : dir.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
+        for (const QString& file : dir.entryList({ QStringLiteral("*.ts") }, QDir::Files)) {
             const QRegularExpressionMatch match = name.match(file);
             if (match.hasMatch() && kTranslatedLanguages.contains(match.captured(2)))
                 areas.insert(match.captured(1));
@@ -52,8 +49,8 @@ void TestTranslationSources::everyAreaInEveryLanguage()
     QFETCH(QString, library);
     QFETCH(QString, area);
     for (const QString& lang : kTranslatedLanguages) {
-        const QString file = languageRoot() + QLatin1Char('/') + library + QLatin1Char('/') + area + QLatin1Char('_')
-                             + lang + QStringLiteral(".ts");
+        const QString file = languageRoot() + QLatin1Char('/') + library + QLatin1Char('/') + area
+            + QLatin1Char('_') + lang + QStringLiteral(".ts");
         QVERIFY2(QFileInfo::exists(file), qPrintable(file + QStringLiteral(" is missing")));
     }
 }
@@ -62,10 +59,11 @@ void TestTranslationSources::everyTextTranslated_data()
 {
     QTest::addColumn<QString>("file");
     bool any = false;
-    for (const QString& library : {QStringLiteral("framework"), QStringLiteral("vantor")}) {
+    for (const QString& library : { QStringLiteral("framework"), QStringLiteral("vantor") }) {
         const QDir dir(languageRoot() + QLatin1Char('/') + library);
         for (const QString& lang : kTranslatedLanguages) {
-            for (const QString& file : dir.entryList({QStringLiteral("*_") + lang + QStringLiteral(".ts")}, QDir::Files)) {
+            for (const QString& file :
+                dir.entryList({ QStringLiteral("*_") + lang + QStringLiteral(".ts") }, QDir::Files)) {
                 QTest::newRow(qPrintable(library + QLatin1Char('/') + file)) << dir.filePath(file);
                 any = true;
             }
@@ -83,7 +81,8 @@ void TestTranslationSources::everyTextTranslated()
     QDomDocument doc;
     QString error;
     int line = 0;
-    QVERIFY2(doc.setContent(&ts, &error, &line), qPrintable(QStringLiteral("%1 at line %2").arg(error).arg(line)));
+    QVERIFY2(
+        doc.setContent(&ts, &error, &line), qPrintable(QStringLiteral("%1 at line %2").arg(error).arg(line)));
 
     QStringList untranslated;
     const QDomNodeList messages = doc.elementsByTagName(QStringLiteral("message"));
@@ -94,12 +93,14 @@ void TestTranslationSources::everyTextTranslated()
         if (type == QLatin1String("obsolete") || type == QLatin1String("vanished"))
             continue;
         const bool plural = message.attribute(QStringLiteral("numerus")) == QLatin1String("yes");
-        const bool empty = plural ? translation.firstChildElement(QStringLiteral("numerusform")).text().isEmpty()
-                                  : translation.text().isEmpty();
+        const bool empty = plural
+            ? translation.firstChildElement(QStringLiteral("numerusform")).text().isEmpty()
+            : translation.text().isEmpty();
         if (translation.isNull() || type == QLatin1String("unfinished") || empty)
             untranslated << message.firstChildElement(QStringLiteral("source")).text();
     }
-    QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("untranslated: ") + untranslated.join(QStringLiteral(" | "))));
+    QVERIFY2(untranslated.isEmpty(),
+        qPrintable(QStringLiteral("untranslated: ") + untranslated.join(QStringLiteral(" | "))));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationSources)

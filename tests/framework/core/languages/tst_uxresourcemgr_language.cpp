@@ -91,8 +91,9 @@ void TestUxResourceMgrLanguage::cleanup()
     // left at the language root would hide the next one's files).
     UxResourceMgr::release();
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
-    for (const QString& package : QDir(m_languageDir).entryList({QStringLiteral("*.rcc")}, QDir::Files))
-        QResource::unregisterResource(m_languageDir + QLatin1Char('/') + package, QStringLiteral(":/language"));
+    for (const QString& package : QDir(m_languageDir).entryList({ QStringLiteral("*.rcc") }, QDir::Files))
+        QResource::unregisterResource(
+            m_languageDir + QLatin1Char('/') + package, QStringLiteral(":/language"));
     UxProductInfo::release();
     UxApplicationDir::setPathForTesting(QString());
 }
@@ -109,13 +110,14 @@ void TestUxResourceMgrLanguage::discovery_data()
     QTest::addColumn<QStringList>("folders");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("a package hides the folders") << QStringList({"de.rcc"}) << QStringList({"en", "fr"})
-                                                 << QStringList({"de"});
-    QTest::newRow("folders sorted by name") << QStringList() << QStringList({"fr", "de", "zh_TW"})
-                                            << QStringList({"de", "fr", "zh_TW"});
-    QTest::newRow("other files are no packages") << QStringList({"readme.txt", "DE.RCC"}) << QStringList({"ja"})
-                                                 << QStringList({"ja"});
-    QTest::newRow("last suffix only") << QStringList({"zh_CN.v2.rcc"}) << QStringList() << QStringList({"zh_CN.v2"});
+    QTest::newRow("a package hides the folders")
+        << QStringList({ "de.rcc" }) << QStringList({ "en", "fr" }) << QStringList({ "de" });
+    QTest::newRow("folders sorted by name")
+        << QStringList() << QStringList({ "fr", "de", "zh_TW" }) << QStringList({ "de", "fr", "zh_TW" });
+    QTest::newRow("other files are no packages")
+        << QStringList({ "readme.txt", "DE.RCC" }) << QStringList({ "ja" }) << QStringList({ "ja" });
+    QTest::newRow("last suffix only")
+        << QStringList({ "zh_CN.v2.rcc" }) << QStringList() << QStringList({ "zh_CN.v2" });
     QTest::newRow("empty folder") << QStringList() << QStringList() << QStringList();
 }
 
@@ -145,12 +147,17 @@ void TestUxResourceMgrLanguage::filterUnallowedLanguages_data()
     QTest::addColumn<QString>("allowed");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList all = {"de", "en", "fr", "ja"};
-    QTest::newRow("filter off") << "0" << "de" << all;
-    QTest::newRow("not a number") << "yes" << "de" << all;
-    QTest::newRow("empty allowed list") << "1" << "" << all;
-    QTest::newRow("narrowed") << "1" << "ja:de::en" << QStringList({"de", "en", "ja"});
-    QTest::newRow("case-sensitive") << "1" << "DE:fr" << QStringList({"fr"});
+    const QStringList all = { "de", "en", "fr", "ja" };
+    QTest::newRow("filter off") << "0"
+                                << "de" << all;
+    QTest::newRow("not a number") << "yes"
+                                  << "de" << all;
+    QTest::newRow("empty allowed list") << "1"
+                                        << "" << all;
+    QTest::newRow("narrowed") << "1"
+                              << "ja:de::en" << QStringList({ "de", "en", "ja" });
+    QTest::newRow("case-sensitive") << "1"
+                                    << "DE:fr" << QStringList({ "fr" });
 }
 
 void TestUxResourceMgrLanguage::filterUnallowedLanguages()
@@ -159,13 +166,15 @@ void TestUxResourceMgrLanguage::filterUnallowedLanguages()
     QFETCH(QString, allowed);
     QFETCH(QStringList, expected);
 
-    for (const char* folder : {"de", "en", "fr", "ja"})
+    for (const char* folder : { "de", "en", "fr", "ja" })
         QVERIFY(QDir().mkpath(m_languageDir + QLatin1Char('/') + QLatin1String(folder)));
     UxProductInfo* product = UxProductInfo::instance();
     QVERIFY(product->parseProductInfoContent(
-        QStringLiteral("<Root><Company><AllowedLanguages>%1</AllowedLanguages></Company></Root>").arg(allowed)));
+        QStringLiteral("<Root><Company><AllowedLanguages>%1</AllowedLanguages></Company></Root>")
+            .arg(allowed)));
     QVERIFY(product->parseProductExtendInfoContent(
-        QStringLiteral("<Root><Param name=\"isFilterProductResources\" value=\"%1\"/></Root>").arg(filterParam)));
+        QStringLiteral("<Root><Param name=\"isFilterProductResources\" value=\"%1\"/></Root>")
+            .arg(filterParam)));
 
     UxResourceMgr* mgr = restart();
     mgr->filterUnallowedLanguages();
@@ -178,11 +187,16 @@ void TestUxResourceMgrLanguage::preferedLanguage_data()
     QTest::addColumn<QString>("localeType");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("none installed") << QStringList() << "en" << "";
-    QTest::newRow("only one") << QStringList({"fr"}) << "en" << "fr";
-    QTest::newRow("locale type installed") << QStringList({"de", "en"}) << "en" << "en";
-    QTest::newRow("locale type missing") << QStringList({"de", "en"}) << "fr" << "de";
-    QTest::newRow("default locale type") << QStringList({"de", "en", "ja"}) << "" << "en";
+    QTest::newRow("none installed") << QStringList() << "en"
+                                    << "";
+    QTest::newRow("only one") << QStringList({ "fr" }) << "en"
+                              << "fr";
+    QTest::newRow("locale type installed") << QStringList({ "de", "en" }) << "en"
+                                           << "en";
+    QTest::newRow("locale type missing") << QStringList({ "de", "en" }) << "fr"
+                                         << "de";
+    QTest::newRow("default locale type") << QStringList({ "de", "en", "ja" }) << ""
+                                         << "en";
 }
 
 void TestUxResourceMgrLanguage::preferedLanguage()
@@ -194,8 +208,8 @@ void TestUxResourceMgrLanguage::preferedLanguage()
     for (const QString& code : installed)
         QVERIFY(QDir().mkpath(m_languageDir + QLatin1Char('/') + code));
     const QString product = localeType.isEmpty()
-                                ? QStringLiteral("<Root><Product/></Root>")
-                                : QStringLiteral("<Root><Product><LocaleType>%1</LocaleType></Product></Root>").arg(localeType);
+        ? QStringLiteral("<Root><Product/></Root>")
+        : QStringLiteral("<Root><Product><LocaleType>%1</LocaleType></Product></Root>").arg(localeType);
     QVERIFY(UxProductInfo::instance()->parseProductInfoContent(product));
     QCOMPARE(restart()->preferedLanguage(), expected);
 }
@@ -207,10 +221,22 @@ void TestUxResourceMgrLanguage::shippedPackagesSwitch_data()
     QTest::addColumn<QString>("unspecified");
     QTest::addColumn<QString>("defaultSkin");
 
-    QTest::newRow("de") << "de" << "Deutsch" << "Nicht angegeben" << "Standard";
-    QTest::newRow("fr") << "fr" << "Allemand" << "Non spécifiée" << "Par défaut";
-    QTest::newRow("ja") << "ja" << "ドイツ語" << "指定なし" << "標準";
-    QTest::newRow("en") << "en" << "German" << "Not Specified" << "Default";
+    QTest::newRow("de") << "de"
+                        << "Deutsch"
+                        << "Nicht angegeben"
+                        << "Standard";
+    QTest::newRow("fr") << "fr"
+                        << "Allemand"
+                        << "Non spécifiée"
+                        << "Par défaut";
+    QTest::newRow("ja") << "ja"
+                        << "ドイツ語"
+                        << "指定なし"
+                        << "標準";
+    QTest::newRow("en") << "en"
+                        << "German"
+                        << "Not Specified"
+                        << "Default";
 }
 
 void TestUxResourceMgrLanguage::shippedPackagesSwitch()
@@ -220,13 +246,13 @@ void TestUxResourceMgrLanguage::shippedPackagesSwitch()
     QFETCH(QString, unspecified);
     QFETCH(QString, defaultSkin);
 
-    for (const char* lang : {"en", "de", "fr", "ja"})
-        QVERIFY(copyFile(builtLanguage(QLatin1String(lang)), m_languageDir + QLatin1Char('/') + QLatin1String(lang)
-                                                                 + QStringLiteral(".rcc")));
+    for (const char* lang : { "en", "de", "fr", "ja" })
+        QVERIFY(copyFile(builtLanguage(QLatin1String(lang)),
+            m_languageDir + QLatin1Char('/') + QLatin1String(lang) + QStringLiteral(".rcc")));
     UxResourceMgr* mgr = restart();
     QStringList installed = mgr->installLanguages();
     installed.sort();
-    QCOMPARE(installed, QStringList({"de", "en", "fr", "ja"}));
+    QCOMPARE(installed, QStringList({ "de", "en", "fr", "ja" }));
 
     // Start from another language, so the switch has translators to replace.
     const QString other = code == QLatin1String("fr") ? QStringLiteral("ja") : QStringLiteral("fr");
@@ -355,22 +381,38 @@ void TestUxResourceMgrLanguage::langIdFromLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("C") << "C" << "en";
-    QTest::newRow("en_US") << "en_US" << "en";
-    QTest::newRow("zh_CN") << "zh_CN" << "zh_CN";
-    QTest::newRow("zh_SG") << "zh_SG" << "zh_TW";
-    QTest::newRow("zh_HK") << "zh_HK" << "zh_TW";
-    QTest::newRow("zh_TW") << "zh_TW" << "zh_TW";
-    QTest::newRow("zh_Hans") << "zh_Hans" << "zh_CN";
-    QTest::newRow("de_AT") << "de_AT" << "de";
-    QTest::newRow("fr_BE") << "fr_BE" << "fr";
-    QTest::newRow("ja_JP") << "ja_JP" << "ja";
-    QTest::newRow("nb_NO") << "nb_NO" << "no";
-    QTest::newRow("nn_NO") << "nn_NO" << "no";
-    QTest::newRow("sr_RS") << "sr_RS" << "hr";
-    QTest::newRow("pt_BR") << "pt_BR" << "pt";
-    QTest::newRow("bo_CN") << "bo_CN" << "bo";
-    QTest::newRow("vi_VN") << "vi_VN" << "en";
+    QTest::newRow("C") << "C"
+                       << "en";
+    QTest::newRow("en_US") << "en_US"
+                           << "en";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "zh_CN";
+    QTest::newRow("zh_SG") << "zh_SG"
+                           << "zh_TW";
+    QTest::newRow("zh_HK") << "zh_HK"
+                           << "zh_TW";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "zh_TW";
+    QTest::newRow("zh_Hans") << "zh_Hans"
+                             << "zh_CN";
+    QTest::newRow("de_AT") << "de_AT"
+                           << "de";
+    QTest::newRow("fr_BE") << "fr_BE"
+                           << "fr";
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "ja";
+    QTest::newRow("nb_NO") << "nb_NO"
+                           << "no";
+    QTest::newRow("nn_NO") << "nn_NO"
+                           << "no";
+    QTest::newRow("sr_RS") << "sr_RS"
+                           << "hr";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "pt";
+    QTest::newRow("bo_CN") << "bo_CN"
+                           << "bo";
+    QTest::newRow("vi_VN") << "vi_VN"
+                           << "en";
 }
 
 void TestUxResourceMgrLanguage::langIdFromLocale()
@@ -385,15 +427,19 @@ void TestUxResourceMgrLanguage::nativeLanguageName_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("de") << "de" << "Deutsch";
+    QTest::newRow("de") << "de"
+                        << "Deutsch";
     QTest::newRow("zh_CN") << "zh_CN" << QString::fromUtf8("简体中文");
     QTest::newRow("zh_HK") << "zh_HK" << QString::fromUtf8("繁體中文(HK)");
     QTest::newRow("ja") << "ja" << QString::fromUtf8("日本語");
     QTest::newRow("ru") << "ru" << QString::fromUtf8("русский язык");
     QTest::newRow("bo") << "bo" << QString::fromUtf8("བོད་ཡིག");
-    QTest::newRow("case-sensitive") << "DE" << "German";
-    QTest::newRow("outside the table") << "vi" << "Vietnamese";
-    QTest::newRow("outside the table, with country") << "pt_BR" << "Portuguese";
+    QTest::newRow("case-sensitive") << "DE"
+                                    << "German";
+    QTest::newRow("outside the table") << "vi"
+                                       << "Vietnamese";
+    QTest::newRow("outside the table, with country") << "pt_BR"
+                                                     << "Portuguese";
 }
 
 void TestUxResourceMgrLanguage::nativeLanguageName()

@@ -72,16 +72,18 @@ void TestUxProductFiles::cleanup()
 
 void TestUxProductFiles::readsTheRightForm_data()
 {
-    QTest::addColumn<QByteArray>("info");    // content of product.info; null: no file
-    QTest::addColumn<QByteArray>("xml");     // content of product.xml; null: no file
+    QTest::addColumn<QByteArray>("info"); // content of product.info; null: no file
+    QTest::addColumn<QByteArray>("xml"); // content of product.xml; null: no file
     QTest::addColumn<QString>("expected");
 
     const QByteArray none;
     QTest::newRow("plain only, UTF-8") << none << kProductXml << QString::fromUtf8(kProductXml);
-    QTest::newRow("enciphered wins over plain")
-        << encipher("<a>from the enciphered file</a>") << kProductXml << QStringLiteral("<a>from the enciphered file</a>");
-    QTest::newRow("13 bytes in 2 blocks") << encipher("<a>13 bytes</a>") << none << QStringLiteral("<a>13 bytes</a>");
-    QTest::newRow("whole blocks, no terminator") << encipher("<a>16 b</a>.....") << none << QStringLiteral("<a>16 b</a>.....");
+    QTest::newRow("enciphered wins over plain") << encipher("<a>from the enciphered file</a>") << kProductXml
+                                                << QStringLiteral("<a>from the enciphered file</a>");
+    QTest::newRow("13 bytes in 2 blocks")
+        << encipher("<a>13 bytes</a>") << none << QStringLiteral("<a>13 bytes</a>");
+    QTest::newRow("whole blocks, no terminator")
+        << encipher("<a>16 b</a>.....") << none << QStringLiteral("<a>16 b</a>.....");
     QTest::newRow("empty enciphered file hides plain") << QByteArray("") << kProductXml << QString();
     QTest::newRow("neither file") << none << none << QString();
 }
@@ -105,7 +107,8 @@ void TestUxProductFiles::readsTheRightForm()
 void TestUxProductFiles::extendTextFollowsTheSameRule()
 {
     QTemporaryDir app;
-    QVERIFY(writeFile(app.path() + "/product/product_extend.info", encipher("<p><Param name=\"a\" value=\"1\"/></p>")));
+    QVERIFY(writeFile(
+        app.path() + "/product/product_extend.info", encipher("<p><Param name=\"a\" value=\"1\"/></p>")));
     QVERIFY(writeFile(app.path() + "/product/product_extend.xml", "<p/>"));
     QVERIFY(writeFile(app.path() + "/product/product.xml", kProductXml));
     UxResourceMgr* manager = managerFor(app.path());
@@ -171,8 +174,10 @@ void TestUxProductFiles::affiliateFile()
     QTemporaryDir app;
     UxResourceMgr* manager = managerFor(app.path());
     QCOMPARE(manager->affiliateInfoContent(), QString());
-    QVERIFY(writeFile(app.path() + "/product/affiliate.xml", "<affiliate><custom_version value=\" 2.5 \"/></affiliate>"));
-    QCOMPARE(manager->affiliateInfoContent(), QStringLiteral("<affiliate><custom_version value=\" 2.5 \"/></affiliate>"));
+    QVERIFY(writeFile(
+        app.path() + "/product/affiliate.xml", "<affiliate><custom_version value=\" 2.5 \"/></affiliate>"));
+    QCOMPARE(manager->affiliateInfoContent(),
+        QStringLiteral("<affiliate><custom_version value=\" 2.5 \"/></affiliate>"));
 }
 
 void TestUxProductFiles::shippedInstallation()
@@ -198,8 +203,8 @@ void TestUxProductFiles::shippedInstallation()
     QVERIFY(QFile::exists(manager->aboutImagePath()));
 
     // No service address of the product leaves this machine.
-    for (const QString& address : {product->updateUrl(), product->OEMUrl(), product->extendParam("Advertisingurl"),
-                                   product->extendParam("serviceUrl")}) {
+    for (const QString& address : { product->updateUrl(), product->OEMUrl(),
+             product->extendParam("Advertisingurl"), product->extendParam("serviceUrl") }) {
         const QString host = QUrl(address).host();
         QVERIFY2(host.endsWith(".invalid"), qPrintable(address));
     }

@@ -47,10 +47,12 @@ const QString kProduct = QStringLiteral(
     "<Info><Product><Name>Native</Name><Description>Native text</Description><LocaleType>en</LocaleType>"
     "<Language lang=\"en\"><Name>English name</Name><Description>English text</Description>"
     "<HomePage>https://en.invalid/</HomePage><ProductUrl>https://en.invalid/p</ProductUrl>"
-    "<SupportUrl>https://en.invalid/s</SupportUrl><OnlineManual enable=\"1\">https://en.invalid/m</OnlineManual></Language>"
+    "<SupportUrl>https://en.invalid/s</SupportUrl><OnlineManual "
+    "enable=\"1\">https://en.invalid/m</OnlineManual></Language>"
     "<Language lang=\"de\"><Name>Deutscher Name</Name><Description>Deutscher Text</Description>"
     "<HomePage>https://de.invalid/</HomePage><ProductUrl></ProductUrl>"
-    "<SupportUrl>https://de.invalid/s</SupportUrl><OnlineManual enable=\"1\">https://de.invalid/m</OnlineManual></Language>"
+    "<SupportUrl>https://de.invalid/s</SupportUrl><OnlineManual "
+    "enable=\"1\">https://de.invalid/m</OnlineManual></Language>"
     "</Product></Info>");
 } // namespace
 
@@ -82,18 +84,42 @@ void TestUxProductInfoLanguages::perLanguageRecords_data()
 
     // The "de" record has no product page: complete enough for its name,
     // description and manual, not for the home and support pages.
-    QTest::newRow("de name") << "de" << "productName" << "Deutscher Name";
-    QTest::newRow("de description") << "de" << "description" << "Deutscher Text";
-    QTest::newRow("de product page from en") << "de" << "productUrl" << "https://en.invalid/p";
-    QTest::newRow("de home page from en") << "de" << "homePage" << "https://en.invalid/";
-    QTest::newRow("de support page from en") << "de" << "supportUrl" << "https://en.invalid/s";
-    QTest::newRow("de manual") << "de" << "manualUrl" << "https://de.invalid/m";
-    QTest::newRow("fr name: native") << "fr" << "productName" << "Native";
-    QTest::newRow("fr description: native") << "fr" << "description" << "Native text";
-    QTest::newRow("fr product page from en") << "fr" << "productUrl" << "https://en.invalid/p";
-    QTest::newRow("fr no online manual") << "fr" << "isOnlineManual" << "false";
-    QTest::newRow("en home page") << "en" << "homePage" << "https://en.invalid/";
-    QTest::newRow("en online manual") << "en" << "isOnlineManual" << "true";
+    QTest::newRow("de name") << "de"
+                             << "productName"
+                             << "Deutscher Name";
+    QTest::newRow("de description") << "de"
+                                    << "description"
+                                    << "Deutscher Text";
+    QTest::newRow("de product page from en") << "de"
+                                             << "productUrl"
+                                             << "https://en.invalid/p";
+    QTest::newRow("de home page from en") << "de"
+                                          << "homePage"
+                                          << "https://en.invalid/";
+    QTest::newRow("de support page from en") << "de"
+                                             << "supportUrl"
+                                             << "https://en.invalid/s";
+    QTest::newRow("de manual") << "de"
+                               << "manualUrl"
+                               << "https://de.invalid/m";
+    QTest::newRow("fr name: native") << "fr"
+                                     << "productName"
+                                     << "Native";
+    QTest::newRow("fr description: native") << "fr"
+                                            << "description"
+                                            << "Native text";
+    QTest::newRow("fr product page from en") << "fr"
+                                             << "productUrl"
+                                             << "https://en.invalid/p";
+    QTest::newRow("fr no online manual") << "fr"
+                                         << "isOnlineManual"
+                                         << "false";
+    QTest::newRow("en home page") << "en"
+                                  << "homePage"
+                                  << "https://en.invalid/";
+    QTest::newRow("en online manual") << "en"
+                                      << "isOnlineManual"
+                                      << "true";
 }
 
 void TestUxProductInfoLanguages::perLanguageRecords()
@@ -101,7 +127,7 @@ void TestUxProductInfoLanguages::perLanguageRecords()
     QFETCH(QString, language);
     QFETCH(QString, getter);
     QFETCH(QString, expected);
-    UxResourceMgr* resources = install({"de", "en", "fr"});
+    UxResourceMgr* resources = install({ "de", "en", "fr" });
     UxProductInfo* info = UxProductInfo::instance();
     QVERIFY(info->parseProductInfoContent(kProduct));
     resources->setCurrentLanguage(language);
@@ -127,15 +153,27 @@ void TestUxProductInfoLanguages::perLanguageRecords()
 
 void TestUxProductInfoLanguages::parametersFollowTheLanguage_data()
 {
-    QTest::addColumn<QString>("language");   // "" : none set yet
+    QTest::addColumn<QString>("language"); // "" : none set yet
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("before any language: global") << "" << "x" << "global";
-    QTest::newRow("language value wins") << "de" << "x" << "deutsch";
-    QTest::newRow("empty language value wins") << "de" << "e" << "";
-    QTest::newRow("language without a list") << "fr" << "x" << "global";
-    QTest::newRow("list lacking the name") << "en" << "x" << "global";
-    QTest::newRow("defined nowhere") << "de" << "none" << "";
+    QTest::newRow("before any language: global") << ""
+                                                 << "x"
+                                                 << "global";
+    QTest::newRow("language value wins") << "de"
+                                         << "x"
+                                         << "deutsch";
+    QTest::newRow("empty language value wins") << "de"
+                                               << "e"
+                                               << "";
+    QTest::newRow("language without a list") << "fr"
+                                             << "x"
+                                             << "global";
+    QTest::newRow("list lacking the name") << "en"
+                                           << "x"
+                                           << "global";
+    QTest::newRow("defined nowhere") << "de"
+                                     << "none"
+                                     << "";
 }
 
 void TestUxProductInfoLanguages::parametersFollowTheLanguage()
@@ -143,7 +181,7 @@ void TestUxProductInfoLanguages::parametersFollowTheLanguage()
     QFETCH(QString, language);
     QFETCH(QString, name);
     QFETCH(QString, expected);
-    UxResourceMgr* resources = install({"de", "en", "fr"});
+    UxResourceMgr* resources = install({ "de", "en", "fr" });
     QVERIFY(UxProductInfo::instance()->parseProductExtendInfoContent(QStringLiteral(
         "<p><Param name=\"x\" value=\"global\"/><Param name=\"e\" value=\"set\"/>"
         "<Language lang=\"de\"><Param name=\"x\" value=\"deutsch\"/><Param name=\"e\" value=\"\"/></Language>"
@@ -155,7 +193,7 @@ void TestUxProductInfoLanguages::parametersFollowTheLanguage()
 
 void TestUxProductInfoLanguages::aboutPictureOfTheLanguage()
 {
-    UxResourceMgr* resources = install({"de", "fr"});
+    UxResourceMgr* resources = install({ "de", "fr" });
     touch(m_app.path() + "/product/about.png");
     touch(m_app.path() + "/product/about_de.png");
     const QString root = QDir(m_app.path()).absolutePath() + "/product";
@@ -168,14 +206,22 @@ void TestUxProductInfoLanguages::aboutPictureOfTheLanguage()
 void TestUxProductInfoLanguages::defaultSkin_data()
 {
     QTest::addColumn<QStringList>("skins");
-    QTest::addColumn<QString>("company");    // children of Company
+    QTest::addColumn<QString>("company"); // children of Company
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no DefaultSkin, no skin en: preferred") << QStringList{"silver", "blue"} << "" << "blue";
-    QTest::newRow("no DefaultSkin, skin en installed") << QStringList{"blue", "en"} << "" << "en";
-    QTest::newRow("installed default") << QStringList{"blue", "silver"} << "<DefaultSkin>silver</DefaultSkin>" << "silver";
-    QTest::newRow("default not installed") << QStringList{"blue"} << "<DefaultSkin>silver</DefaultSkin>" << "blue";
-    QTest::newRow("names are case-sensitive") << QStringList{"blue", "silver"} << "<DefaultSkin>Silver</DefaultSkin>" << "blue";
-    QTest::newRow("no skins at all") << QStringList{} << "<DefaultSkin>silver</DefaultSkin>" << "";
+    QTest::newRow("no DefaultSkin, no skin en: preferred") << QStringList { "silver", "blue" } << ""
+                                                           << "blue";
+    QTest::newRow("no DefaultSkin, skin en installed") << QStringList { "blue", "en" } << ""
+                                                       << "en";
+    QTest::newRow("installed default")
+        << QStringList { "blue", "silver" } << "<DefaultSkin>silver</DefaultSkin>"
+        << "silver";
+    QTest::newRow("default not installed") << QStringList { "blue" } << "<DefaultSkin>silver</DefaultSkin>"
+                                           << "blue";
+    QTest::newRow("names are case-sensitive")
+        << QStringList { "blue", "silver" } << "<DefaultSkin>Silver</DefaultSkin>"
+        << "blue";
+    QTest::newRow("no skins at all") << QStringList {} << "<DefaultSkin>silver</DefaultSkin>"
+                                     << "";
 }
 
 void TestUxProductInfoLanguages::defaultSkin()
@@ -191,16 +237,23 @@ void TestUxProductInfoLanguages::defaultSkin()
 void TestUxProductInfoLanguages::defaultLanguage_data()
 {
     QTest::addColumn<QStringList>("languages");
-    QTest::addColumn<QString>("product");    // children of the root
+    QTest::addColumn<QString>("product"); // children of the root
     QTest::addColumn<QString>("expected");
-    QTest::newRow("system language installed") << QStringList{"de", "en"}
-                                               << "<Company><DefaultLanguage>en</DefaultLanguage></Company>" << "de";
-    QTest::newRow("company's default next") << QStringList{"en", "fr"}
-                                            << "<Company><DefaultLanguage>fr</DefaultLanguage></Company>" << "fr";
-    QTest::newRow("then the locale type") << QStringList{"en", "fr"}
-                                          << "<Company><DefaultLanguage>ja</DefaultLanguage></Company>" << "en";
-    QTest::newRow("then the first installed") << QStringList{"fr", "ja"} << "<Product><LocaleType>en</LocaleType></Product>" << "fr";
-    QTest::newRow("nothing installed") << QStringList{} << "<Company><DefaultLanguage>en</DefaultLanguage></Company>" << "";
+    QTest::newRow("system language installed")
+        << QStringList { "de", "en" } << "<Company><DefaultLanguage>en</DefaultLanguage></Company>"
+        << "de";
+    QTest::newRow("company's default next")
+        << QStringList { "en", "fr" } << "<Company><DefaultLanguage>fr</DefaultLanguage></Company>"
+        << "fr";
+    QTest::newRow("then the locale type")
+        << QStringList { "en", "fr" } << "<Company><DefaultLanguage>ja</DefaultLanguage></Company>"
+        << "en";
+    QTest::newRow("then the first installed")
+        << QStringList { "fr", "ja" } << "<Product><LocaleType>en</LocaleType></Product>"
+        << "fr";
+    QTest::newRow("nothing installed")
+        << QStringList {} << "<Company><DefaultLanguage>en</DefaultLanguage></Company>"
+        << "";
 }
 
 void TestUxProductInfoLanguages::defaultLanguage()
@@ -217,10 +270,11 @@ void TestUxProductInfoLanguages::pictures_ofTheAppliedSkin()
 {
     // A package skin brings its pictures inside the package, a folder skin
     // in its folder; either one hides the product's own pictures.
-    UxResourceMgr* resources = install({}, {"blue"});
+    UxResourceMgr* resources = install({}, { "blue" });
     touch(m_app.path() + "/skin/blue/Framework/appLarge.png");
     touch(m_app.path() + "/skin/blue/skin.css");
-    QVERIFY(QFile::copy(qEnvironmentVariable("VT_APP_DIR") + "/skin/default.rcc", m_app.path() + "/skin/default.rcc"));
+    QVERIFY(QFile::copy(
+        qEnvironmentVariable("VT_APP_DIR") + "/skin/default.rcc", m_app.path() + "/skin/default.rcc"));
     UxResourceMgr::release();
     resources = UxResourceMgr::instance();
     touch(m_app.path() + "/product/about.png");

@@ -42,10 +42,7 @@ void touch(const QString& path)
     file.open(QIODevice::WriteOnly);
 }
 
-UxResourceMgr* manager()
-{
-    return UxResourceMgr::instance();
-}
+UxResourceMgr* manager() { return UxResourceMgr::instance(); }
 } // namespace
 
 void TestUxResourceMgr::init()
@@ -81,7 +78,8 @@ void TestUxResourceMgr::productPackageBecomesTheRoot()
     // The shipped package holds the product's pictures; once registered it
     // stays registered, also after the manager is made again.
     QVERIFY(QDir().mkpath(m_app.path() + "/product"));
-    QVERIFY(QFile::copy(qEnvironmentVariable("VT_APP_DIR") + "/product/product.data", m_app.path() + "/product/product.data"));
+    QVERIFY(QFile::copy(qEnvironmentVariable("VT_APP_DIR") + "/product/product.data",
+        m_app.path() + "/product/product.data"));
     QCOMPARE(manager()->productResourceRoot(), QStringLiteral(":/product"));
     QCOMPARE(manager()->aboutImagePath(), QStringLiteral(":/product/about.png"));
     QVERIFY(QFile::exists(manager()->aboutImagePath()));
@@ -106,20 +104,29 @@ void TestUxResourceMgr::productPackageBecomesTheRoot()
 
 void TestUxResourceMgr::pictures_data()
 {
-    QTest::addColumn<QStringList>("files");    // present in the installation folder
+    QTest::addColumn<QStringList>("files"); // present in the installation folder
     QTest::addColumn<QString>("getter");
-    QTest::addColumn<QString>("expected");     // relative to the installation folder
+    QTest::addColumn<QString>("expected"); // relative to the installation folder
 
     QTest::newRow("about: the language's picture (no language yet)")
-        << QStringList{"product/about_.png", "product/about.png"} << "about" << "product/about_.png";
-    QTest::newRow("about: fallback") << QStringList{"product/about_de.png"} << "about" << "product/about.png";
-    QTest::newRow("init preview, no skin") << QStringList{} << "initpreview" << "product/initpreview.png";
-    QTest::newRow("audio preview") << QStringList{} << "audiopreview" << "product/audiopreview.png";
-    QTest::newRow("icon: png preferred") << QStringList{"app.png", "app.ico"} << "icon" << "app.png";
-    QTest::newRow("icon: ico otherwise") << QStringList{} << "icon" << "app.ico";
-    QTest::newRow("large icon, no skin") << QStringList{} << "largeicon" << "appLarge.png";
+        << QStringList { "product/about_.png", "product/about.png" } << "about"
+        << "product/about_.png";
+    QTest::newRow("about: fallback") << QStringList { "product/about_de.png" } << "about"
+                                     << "product/about.png";
+    QTest::newRow("init preview, no skin") << QStringList {} << "initpreview"
+                                           << "product/initpreview.png";
+    QTest::newRow("audio preview") << QStringList {} << "audiopreview"
+                                   << "product/audiopreview.png";
+    QTest::newRow("icon: png preferred") << QStringList { "app.png", "app.ico" } << "icon"
+                                         << "app.png";
+    QTest::newRow("icon: ico otherwise") << QStringList {} << "icon"
+                                         << "app.ico";
+    QTest::newRow("large icon, no skin") << QStringList {} << "largeicon"
+                                         << "appLarge.png";
     QTest::newRow("skin pictures unused before a skin is applied")
-        << QStringList{"skin/default/Framework/about.png", "skin/default/Framework/appLarge.png"} << "largeicon" << "appLarge.png";
+        << QStringList { "skin/default/Framework/about.png", "skin/default/Framework/appLarge.png" }
+        << "largeicon"
+        << "appLarge.png";
 }
 
 void TestUxResourceMgr::pictures()
@@ -149,10 +156,14 @@ void TestUxResourceMgr::splashPicture_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("language picture") << QStringList{"splashscreen_de.png", "splashscreen.png"} << "de" << "splashscreen_de.png";
-    QTest::newRow("other language") << QStringList{"splashscreen_de.png", "splashscreen.png"} << "fr" << "splashscreen.png";
-    QTest::newRow("nothing there") << QStringList{} << "ja" << "splashscreen.png";
-    QTest::newRow("empty code") << QStringList{"splashscreen_.png"} << "" << "splashscreen_.png";
+    QTest::newRow("language picture") << QStringList { "splashscreen_de.png", "splashscreen.png" } << "de"
+                                      << "splashscreen_de.png";
+    QTest::newRow("other language") << QStringList { "splashscreen_de.png", "splashscreen.png" } << "fr"
+                                    << "splashscreen.png";
+    QTest::newRow("nothing there") << QStringList {} << "ja"
+                                   << "splashscreen.png";
+    QTest::newRow("empty code") << QStringList { "splashscreen_.png" } << ""
+                                << "splashscreen_.png";
 }
 
 void TestUxResourceMgr::splashPicture()
@@ -162,12 +173,14 @@ void TestUxResourceMgr::splashPicture()
     QFETCH(QString, expected);
     for (const QString& file : files)
         touch(m_app.path() + "/" + file);
-    QCOMPARE(UxResourceMgr::splashScreenImagePath(language), QDir(m_app.path()).absolutePath() + "/" + expected);
+    QCOMPARE(
+        UxResourceMgr::splashScreenImagePath(language), QDir(m_app.path()).absolutePath() + "/" + expected);
 }
 
 void TestUxResourceMgr::diagnosticFolder()
 {
-    QVERIFY(UxProductInfo::instance()->parseProductInfoContent(QStringLiteral("<i><Product><Name>Vantor</Name></Product></i>")));
+    QVERIFY(UxProductInfo::instance()->parseProductInfoContent(
+        QStringLiteral("<i><Product><Name>Vantor</Name></Product></i>")));
     const QString root = QDir::homePath() + "/Tesmor_Test";
     QCOMPARE(manager()->testOutputDir(), root + "/Vantor");
     QVERIFY(!QDir(root).exists());

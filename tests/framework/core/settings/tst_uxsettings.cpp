@@ -19,10 +19,7 @@ const QString kCompanyFullName = QStringLiteral("Tesmor Software Ltd");
 const QString kCompanyTitle = QStringLiteral("Tesmor");
 const QString kProductName = QStringLiteral("Vantor Player");
 
-QString documentsDir()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
+QString documentsDir() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 } // namespace
 
 // The settings store in a private HOME: the store's location, every key as it
@@ -63,7 +60,7 @@ void TestUxSettings::initTestCase()
     // Two folder skins and two folder languages, so the installed checks have
     // something to accept.
     const QDir app(m_appDir.path());
-    for (const char* sub : {"skin/default", "skin/silver", "language/de", "language/fr"})
+    for (const char* sub : { "skin/default", "skin/silver", "language/de", "language/fr" })
         QVERIFY(app.mkpath(QLatin1String(sub)));
     UxApplicationDir::setPathForTesting(m_appDir.path());
 
@@ -73,10 +70,7 @@ void TestUxSettings::initTestCase()
     QVERIFY(UxSettings::instance());
 }
 
-void TestUxSettings::init()
-{
-    QSettings().clear();
-}
+void TestUxSettings::init() { QSettings().clear(); }
 
 void TestUxSettings::cleanupTestCase()
 {
@@ -93,7 +87,7 @@ void TestUxSettings::storeIsNamedAfterCompanyAndProduct()
 
     UxSettings::instance()->setSnapshotFormat(QStringLiteral("PNG"));
     const QString expected = qEnvironmentVariable("XDG_CONFIG_HOME") + QLatin1Char('/') + kCompanyFullName
-                             + QLatin1Char('/') + kProductName + QStringLiteral(".conf");
+        + QLatin1Char('/') + kProductName + QStringLiteral(".conf");
     QCOMPARE(QSettings().fileName(), expected);
     QVERIFY(QFileInfo::exists(expected));
 }
@@ -132,11 +126,11 @@ void TestUxSettings::folderDefaultsAreCreated()
 
     // Each sub-folder getter also makes the output root.
     const QList<QPair<QString, std::function<QString()>>> subfolders = {
-        {QStringLiteral("/Video"), [settings] { return settings->outputVideoDir(); }},
-        {QStringLiteral("/Audio"), [settings] { return settings->outputAudioDir(); }},
-        {QStringLiteral("/Picture"), [settings] { return settings->outputPictureDir(); }},
-        {QStringLiteral("/Document"), [settings] { return settings->outputDocumentDir(); }},
-        {QStringLiteral("/Flash"), [settings] { return settings->outputFlashDir(); }},
+        { QStringLiteral("/Video"), [settings] { return settings->outputVideoDir(); } },
+        { QStringLiteral("/Audio"), [settings] { return settings->outputAudioDir(); } },
+        { QStringLiteral("/Picture"), [settings] { return settings->outputPictureDir(); } },
+        { QStringLiteral("/Document"), [settings] { return settings->outputDocumentDir(); } },
+        { QStringLiteral("/Flash"), [settings] { return settings->outputFlashDir(); } },
     };
     for (const auto& entry : subfolders) {
         QVERIFY(QDir(root).removeRecursively());
@@ -146,7 +140,7 @@ void TestUxSettings::folderDefaultsAreCreated()
     QCOMPARE(settings->outputRootDir(), root);
 
     const QString temp = UxResourceMgr::instance()->productTempDir() + QLatin1Char('/') + kCompanyTitle
-                         + QLatin1Char('/') + kProductName;
+        + QLatin1Char('/') + kProductName;
     QCOMPARE(settings->outputTempDir(), temp);
     QVERIFY(QFileInfo(temp).isDir());
 }
@@ -160,15 +154,19 @@ void TestUxSettings::gettersReadTheStoredKeys_data()
     QTest::newRow("snapshotFormat") << "Snapshot/Format" << QVariant("BMP") << QVariant("BMP");
     QTest::newRow("appAutoUpdateEnabled") << "Update/AutoEnabled" << QVariant(false) << QVariant(false);
     QTest::newRow("appUpdateCheckInterval") << "Update/CheckInterval" << QVariant(30) << QVariant(30);
-    QTest::newRow("appUpdateCheckInterval text") << "Update/CheckInterval" << QVariant("weekly") << QVariant(0);
-    QTest::newRow("appUpdateLastCheckTime") << "Update/LastCheck" << QVariant(4000000000u) << QVariant(4000000000u);
+    QTest::newRow("appUpdateCheckInterval text")
+        << "Update/CheckInterval" << QVariant("weekly") << QVariant(0);
+    QTest::newRow("appUpdateLastCheckTime")
+        << "Update/LastCheck" << QVariant(4000000000u) << QVariant(4000000000u);
     QTest::newRow("isSelfVersionIncluded") << "Update/SelfIncluded" << QVariant(true) << QVariant(true);
     QTest::newRow("appForceMinVersion") << "Update/ForceMinVersion" << QVariant("1.5.2") << QVariant("1.5.2");
-    QTest::newRow("appExcludeVersion") << "Update/ExcludeVersion" << QVariant("1.1;1.2") << QVariant("1.1;1.2");
+    QTest::newRow("appExcludeVersion")
+        << "Update/ExcludeVersion" << QVariant("1.1;1.2") << QVariant("1.1;1.2");
     QTest::newRow("appDownloadUrl") << "Update/DownloadUrl" << QVariant("https://example.com/get")
                                     << QVariant("https://example.com/get");
     QTest::newRow("appAvailableCheckInterval") << "AppAvailabe/Interval" << QVariant(3) << QVariant(3);
-    QTest::newRow("appAvailableLastCheckTime") << "AppAvailabe/LastCheck" << QVariant(12345u) << QVariant(12345u);
+    QTest::newRow("appAvailableLastCheckTime")
+        << "AppAvailabe/LastCheck" << QVariant(12345u) << QVariant(12345u);
     QTest::newRow("appVailabeCode") << "AppAvailabe/Code" << QVariant(2) << QVariant(2);
     QTest::newRow("hasConnectedServer") << "AppAvailabe/Connectted" << QVariant(true) << QVariant(true);
 }
@@ -181,18 +179,18 @@ void TestUxSettings::gettersReadTheStoredKeys()
 
     const UxSettings* s = UxSettings::instance();
     const QMap<QString, std::function<QVariant()>> getters = {
-        {"Snapshot/Format", [s] { return QVariant(s->snapshotFormat()); }},
-        {"Update/AutoEnabled", [s] { return QVariant(s->appAutoUpdateEnabled()); }},
-        {"Update/CheckInterval", [s] { return QVariant(s->appUpdateCheckInterval()); }},
-        {"Update/LastCheck", [s] { return QVariant(s->appUpdateLastCheckTime()); }},
-        {"Update/SelfIncluded", [s] { return QVariant(s->isSelfVersionIncluded()); }},
-        {"Update/ForceMinVersion", [s] { return QVariant(s->appForceMinVersion()); }},
-        {"Update/ExcludeVersion", [s] { return QVariant(s->appExcludeVersion()); }},
-        {"Update/DownloadUrl", [s] { return QVariant(s->appDownloadUrl()); }},
-        {"AppAvailabe/Interval", [s] { return QVariant(s->appAvailableCheckInterval()); }},
-        {"AppAvailabe/LastCheck", [s] { return QVariant(s->appAvailableLastCheckTime()); }},
-        {"AppAvailabe/Code", [s] { return QVariant(s->appVailabeCode()); }},
-        {"AppAvailabe/Connectted", [s] { return QVariant(s->hasConnectedServer()); }},
+        { "Snapshot/Format", [s] { return QVariant(s->snapshotFormat()); } },
+        { "Update/AutoEnabled", [s] { return QVariant(s->appAutoUpdateEnabled()); } },
+        { "Update/CheckInterval", [s] { return QVariant(s->appUpdateCheckInterval()); } },
+        { "Update/LastCheck", [s] { return QVariant(s->appUpdateLastCheckTime()); } },
+        { "Update/SelfIncluded", [s] { return QVariant(s->isSelfVersionIncluded()); } },
+        { "Update/ForceMinVersion", [s] { return QVariant(s->appForceMinVersion()); } },
+        { "Update/ExcludeVersion", [s] { return QVariant(s->appExcludeVersion()); } },
+        { "Update/DownloadUrl", [s] { return QVariant(s->appDownloadUrl()); } },
+        { "AppAvailabe/Interval", [s] { return QVariant(s->appAvailableCheckInterval()); } },
+        { "AppAvailabe/LastCheck", [s] { return QVariant(s->appAvailableLastCheckTime()); } },
+        { "AppAvailabe/Code", [s] { return QVariant(s->appVailabeCode()); } },
+        { "AppAvailabe/Connectted", [s] { return QVariant(s->hasConnectedServer()); } },
     };
     QVERIFY(getters.contains(key));
 
@@ -265,8 +263,8 @@ void TestUxSettings::installedSkinAndLanguage()
         QSettings().setValue(key, stored);
     const UxSettings* settings = UxSettings::instance();
     const QString fallback = QStringLiteral("default");
-    const QString actual =
-        key == QLatin1String("Skin") ? settings->currentSkin(fallback) : settings->currentLanguage(fallback);
+    const QString actual = key == QLatin1String("Skin") ? settings->currentSkin(fallback)
+                                                        : settings->currentLanguage(fallback);
     QCOMPARE(actual, expected);
     // Reading never rewrites the stored value.
     QCOMPARE(QSettings().value(key), stored);
@@ -333,7 +331,7 @@ void TestUxSettings::applicationParam_data()
     QTest::newRow("int") << "Player/Volume" << QVariant(65);
     QTest::newRow("text") << "Edit/LastDiscFilePath" << QVariant("/media/disc/BDMV");
     QTest::newRow("bytes") << "Application/geometry" << QVariant(QByteArray("\x01\x00\xff geometry", 12));
-    QTest::newRow("list") << "Recent/Files" << QVariant(QStringList{"/a.mkv", "/b c.mp4"});
+    QTest::newRow("list") << "Recent/Files" << QVariant(QStringList { "/a.mkv", "/b c.mp4" });
     QTest::newRow("bool") << "Debug/OutputLog" << QVariant(true);
     QTest::newRow("top level") << "Deinterlace" << QVariant(2);
 }
@@ -357,32 +355,32 @@ void TestUxSettings::applicationParam()
 void TestUxSettings::profile()
 {
     UxSettings* settings = UxSettings::instance();
-    int group = 11, profile = 12, width = 13, height = 14, rate = 15, videoBitRate = 16, ratioW = 17, ratioH = 18,
-        sampleRate = 19, audioBitRate = 20, channels = 21;
+    int group = 11, profile = 12, width = 13, height = 14, rate = 15, videoBitRate = 16, ratioW = 17,
+        ratioH = 18, sampleRate = 19, audioBitRate = 20, channels = 21;
     QString videoCodec = QStringLiteral("keep-v"), audioCodec = QStringLiteral("keep-a");
 
-    settings->registerProfile(group, profile, videoCodec, width, height, rate, videoBitRate, ratioW, ratioH, audioCodec,
-                              sampleRate, audioBitRate, channels);
-    QCOMPARE(QList<int>({group, profile, width, height, rate, videoBitRate, ratioW, ratioH, sampleRate, audioBitRate,
-                         channels}),
-             QList<int>({11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
+    settings->registerProfile(group, profile, videoCodec, width, height, rate, videoBitRate, ratioW, ratioH,
+        audioCodec, sampleRate, audioBitRate, channels);
+    QCOMPARE(QList<int>({ group, profile, width, height, rate, videoBitRate, ratioW, ratioH, sampleRate,
+                 audioBitRate, channels }),
+        QList<int>({ 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 }));
     QCOMPARE(videoCodec, QStringLiteral("keep-v"));
     QCOMPARE(audioCodec, QStringLiteral("keep-a"));
 
     // Only the stored key changes its output.
     QSettings().setValue("Profile/nWidth", 1920);
-    settings->registerProfile(group, profile, videoCodec, width, height, rate, videoBitRate, ratioW, ratioH, audioCodec,
-                              sampleRate, audioBitRate, channels);
+    settings->registerProfile(group, profile, videoCodec, width, height, rate, videoBitRate, ratioW, ratioH,
+        audioCodec, sampleRate, audioBitRate, channels);
     QCOMPARE(width, 1920);
     QCOMPARE(height, 14);
 
-    settings->setRegisterProfile(1, 2, QStringLiteral("h264"), 1280, 720, 25, 4000, 16, 9, QStringLiteral("aac"),
-                                 48000, 192, 2);
-    settings->registerProfile(group, profile, videoCodec, width, height, rate, videoBitRate, ratioW, ratioH, audioCodec,
-                              sampleRate, audioBitRate, channels);
-    QCOMPARE(QList<int>({group, profile, width, height, rate, videoBitRate, ratioW, ratioH, sampleRate, audioBitRate,
-                         channels}),
-             QList<int>({1, 2, 1280, 720, 25, 4000, 16, 9, 48000, 192, 2}));
+    settings->setRegisterProfile(
+        1, 2, QStringLiteral("h264"), 1280, 720, 25, 4000, 16, 9, QStringLiteral("aac"), 48000, 192, 2);
+    settings->registerProfile(group, profile, videoCodec, width, height, rate, videoBitRate, ratioW, ratioH,
+        audioCodec, sampleRate, audioBitRate, channels);
+    QCOMPARE(QList<int>({ group, profile, width, height, rate, videoBitRate, ratioW, ratioH, sampleRate,
+                 audioBitRate, channels }),
+        QList<int>({ 1, 2, 1280, 720, 25, 4000, 16, 9, 48000, 192, 2 }));
     QCOMPARE(videoCodec, QStringLiteral("h264"));
     QCOMPARE(audioCodec, QStringLiteral("aac"));
     QCOMPARE(QSettings().value("Profile/nDisplayRatioHeight").toInt(), 9);
@@ -391,16 +389,16 @@ void TestUxSettings::profile()
 void TestUxSettings::dirDataIsAlwaysEmpty()
 {
     QSettings store;
-    for (const char* key : {"Output/Root", "Output/Video", "Output/Audio", "Output/Picture", "Output/Document",
-                            "Output/Flash", "Output/Temp", "Snapshot/Path"})
+    for (const char* key : { "Output/Root", "Output/Video", "Output/Audio", "Output/Picture",
+             "Output/Document", "Output/Flash", "Output/Temp", "Snapshot/Path" })
         store.setValue(QLatin1String(key), QByteArray("stored"));
     store.sync();
 
     const UxSettings* s = UxSettings::instance();
-    const QList<QByteArray> data = {s->outputRootDirData(),     s->outputVideoDirData(),  s->outputAudioDirData(),
-                                    s->outputPictureDirData(),  s->outputDocumentDirData(), s->outputFlashDirData(),
-                                    s->outputTempDirData(),     s->snapshotDirData(),
-                                    s->appSpecialPathDirData(QStringLiteral("Output/Root"))};
+    const QList<QByteArray> data = { s->outputRootDirData(), s->outputVideoDirData(), s->outputAudioDirData(),
+        s->outputPictureDirData(), s->outputDocumentDirData(), s->outputFlashDirData(),
+        s->outputTempDirData(), s->snapshotDirData(),
+        s->appSpecialPathDirData(QStringLiteral("Output/Root")) };
     for (const QByteArray& bytes : data)
         QVERIFY(bytes.isEmpty());
 }

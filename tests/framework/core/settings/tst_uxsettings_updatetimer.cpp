@@ -29,11 +29,12 @@ void TestUxSettingsUpdateTimer::initTestCase()
     QVERIFY(m_appDir.isValid());
     QVERIFY(QDir(m_appDir.path()).mkpath(QStringLiteral("product")));
     const QList<QPair<QString, QByteArray>> files = {
-        {QStringLiteral("product.xml"),
-         "<Root><Company><Title>Tesmor</Title><FullName>Tesmor Software Ltd</FullName></Company>"
-         "<Product><Name>Vantor Timer</Name><Version>1.0</Version>"
-         "<UpdateUrl>http://127.0.0.1:9/update</UpdateUrl></Product></Root>"},
-        {QStringLiteral("product_extend.xml"), "<Root><Param name=\"isSupportAutoUpdate\" value=\"1\"/></Root>"},
+        { QStringLiteral("product.xml"),
+            "<Root><Company><Title>Tesmor</Title><FullName>Tesmor Software Ltd</FullName></Company>"
+            "<Product><Name>Vantor Timer</Name><Version>1.0</Version>"
+            "<UpdateUrl>http://127.0.0.1:9/update</UpdateUrl></Product></Root>" },
+        { QStringLiteral("product_extend.xml"),
+            "<Root><Param name=\"isSupportAutoUpdate\" value=\"1\"/></Root>" },
     };
     for (const auto& file : files) {
         QFile out(m_appDir.path() + QStringLiteral("/product/") + file.first);
@@ -42,7 +43,7 @@ void TestUxSettingsUpdateTimer::initTestCase()
     }
     UxApplicationDir::setPathForTesting(m_appDir.path());
     char program[] = "vantor";
-    char* argv[] = {program, nullptr};
+    char* argv[] = { program, nullptr };
     Framework::init(0, 1, argv);
     QVERIFY(Framework::applicationUpdate());
 }

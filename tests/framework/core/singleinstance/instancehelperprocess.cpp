@@ -33,12 +33,12 @@ InstanceHelperProcess::Verdict InstanceHelperProcess::parse(const QByteArray& li
     return v;
 }
 
-InstanceHelperProcess::Verdict InstanceHelperProcess::startHolding(const QString& key, const QStringList& extra,
-                                                                   const QString& platform)
+InstanceHelperProcess::Verdict InstanceHelperProcess::startHolding(
+    const QString& key, const QStringList& extra, const QString& platform)
 {
     applyPlatform(m_process, platform);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(program(), QStringList{QStringLiteral("hold"), key} + extra);
+    m_process.start(program(), QStringList { QStringLiteral("hold"), key } + extra);
     if (!m_process.waitForStarted(10000))
         return {};
     for (int i = 0; i < 100 && !m_process.canReadLine(); ++i) {
@@ -53,7 +53,7 @@ InstanceHelperProcess::Verdict InstanceHelperProcess::probe(const QString& key, 
     QProcess process;
     applyPlatform(process, platform);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program(), {QStringLiteral("probe"), key});
+    process.start(program(), { QStringLiteral("probe"), key });
     if (!process.waitForFinished(20000)) {
         process.kill();
         process.waitForFinished(5000);
@@ -82,7 +82,4 @@ void InstanceHelperProcess::kill9()
     m_process.waitForFinished(10000);
 }
 
-InstanceHelperProcess::~InstanceHelperProcess()
-{
-    quit();
-}
+InstanceHelperProcess::~InstanceHelperProcess() { quit(); }

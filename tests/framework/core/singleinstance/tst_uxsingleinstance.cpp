@@ -40,9 +40,9 @@ void TestUxSingleInstance::activationSequence_data()
     QTest::addColumn<bool>("isIconic");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList tail{"raise", "activate", "repaint", "demandAttention"};
-    QTest::newRow("minimised window is restored") << true << true << (QStringList{"restore"} + tail);
-    QTest::newRow("visible window is shown") << true << false << (QStringList{"show"} + tail);
+    const QStringList tail { "raise", "activate", "repaint", "demandAttention" };
+    QTest::newRow("minimised window is restored") << true << true << (QStringList { "restore" } + tail);
+    QTest::newRow("visible window is shown") << true << false << (QStringList { "show" } + tail);
     QTest::newRow("no such window") << false << false << QStringList();
 }
 
@@ -104,7 +104,7 @@ void TestUxSingleInstance::copyAfterTheFirstEndedRuns()
     // The next copy runs and starts with a clean record: the dead copy's
     // window id must not be offered to a later copy.
     InstanceHelperProcess next;
-    const auto verdict = next.startHolding(QStringLiteral("Vantor"), {QStringLiteral("nowindow")});
+    const auto verdict = next.startHolding(QStringLiteral("Vantor"), { QStringLiteral("nowindow") });
     QVERIFY(verdict.bRunnable);
     QCOMPARE(InstanceHelperProcess::probe(QStringLiteral("Vantor")).nWindow, 0u);
 }
@@ -112,7 +112,7 @@ void TestUxSingleInstance::copyAfterTheFirstEndedRuns()
 void TestUxSingleInstance::copyDuringSplashFindsNoWindow()
 {
     InstanceHelperProcess first;
-    QVERIFY(first.startHolding(QStringLiteral("Vantor"), {QStringLiteral("nowindow")}).bRunnable);
+    QVERIFY(first.startHolding(QStringLiteral("Vantor"), { QStringLiteral("nowindow") }).bRunnable);
 
     RecordingActivator activator;
     activator.windows.insert(0);
@@ -126,17 +126,15 @@ void TestUxSingleInstance::copyDuringSplashFindsNoWindow()
 void TestUxSingleInstance::differentProductsRunSideBySide()
 {
     // Names that are not plain file names must neither clash nor escape.
-    const QStringList keys{QStringLiteral("Vantor"), QStringLiteral("Vantor Pro"), QStringLiteral("../Vantor"),
-                           QStringLiteral("Vantor/Ü 試"), QStringLiteral(" ")};
+    const QStringList keys { QStringLiteral("Vantor"), QStringLiteral("Vantor Pro"),
+        QStringLiteral("../Vantor"), QStringLiteral("Vantor/Ü 試"), QStringLiteral(" ") };
     std::vector<std::unique_ptr<InstanceHelperProcess>> copies;
     for (const QString& key : keys) {
         copies.push_back(std::make_unique<InstanceHelperProcess>());
-        QVERIFY2(copies.back()->startHolding(key).bRunnable,
-                 qPrintable(key));
+        QVERIFY2(copies.back()->startHolding(key).bRunnable, qPrintable(key));
     }
     for (const QString& key : keys)
-        QVERIFY2(!InstanceHelperProcess::probe(key).bRunnable,
-                 qPrintable(key));
+        QVERIFY2(!InstanceHelperProcess::probe(key).bRunnable, qPrintable(key));
 }
 
 void TestUxSingleInstance::refusedCopyRaisesTheRunningWindow()
@@ -153,8 +151,7 @@ void TestUxSingleInstance::refusedCopyRaisesTheRunningWindow()
 
     UxSingleInstance* guard = UxSingleInstance::instance();
     QVERIFY(!guard->isAppRunnabled());
-    QCOMPARE(activator.calls,
-             (QStringList{"restore", "raise", "activate", "repaint", "demandAttention"}));
+    QCOMPARE(activator.calls, (QStringList { "restore", "raise", "activate", "repaint", "demandAttention" }));
     QCOMPARE(activator.ids.first(), running.nWindow);
 
     // A refused copy publishes nothing over the running copy's window.

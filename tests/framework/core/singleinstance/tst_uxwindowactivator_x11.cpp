@@ -30,7 +30,7 @@ public:
     {
         conn = xcb_connect(nullptr, nullptr);
         root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
-        const quint32 mask[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+        const quint32 mask[] = { XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY };
         xcb_change_window_attributes(conn, root, XCB_CW_EVENT_MASK, mask);
         xcb_flush(conn);
     }
@@ -55,7 +55,7 @@ public:
         while (xcb_generic_event_t* event = xcb_poll_for_event(conn)) {
             if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
                 auto* cm = reinterpret_cast<xcb_client_message_event_t*>(event);
-                messages.append({cm->window, cm->type, cm->data.data32[0], cm->data.data32[1]});
+                messages.append({ cm->window, cm->type, cm->data.data32[0], cm->data.data32[1] });
             }
             std::free(event);
         }
@@ -75,7 +75,7 @@ public:
     {
         xcb_unmap_window(conn, window);
         const xcb_atom_t wmState = atom("WM_STATE");
-        const quint32 value[] = {3, XCB_WINDOW_NONE};
+        const quint32 value[] = { 3, XCB_WINDOW_NONE };
         xcb_change_property(conn, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2, value);
         std::free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
     }

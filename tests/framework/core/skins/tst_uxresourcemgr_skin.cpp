@@ -110,9 +110,9 @@ UxResourceMgr* TestUxResourceMgrSkin::restart()
 
 void TestUxResourceMgrSkin::discovery()
 {
-    for (const char* file : {"A.rcc", "B.rcc", "my.dark.rcc", "C.RCC", "notes.txt"})
+    for (const char* file : { "A.rcc", "B.rcc", "my.dark.rcc", "C.RCC", "notes.txt" })
         QVERIFY(writeFile(m_skinDir + QLatin1Char('/') + QLatin1String(file), "x"));
-    for (const char* folder : {"C", "A", "x.rcc"})
+    for (const char* folder : { "C", "A", "x.rcc" })
         QVERIFY(QDir().mkpath(m_skinDir + QLatin1Char('/') + QLatin1String(folder)));
 
     const QStringList installed = restart()->installSkins();
@@ -121,8 +121,8 @@ void TestUxResourceMgrSkin::discovery()
     QCOMPARE(installed.size(), 7);
     QStringList packages = installed.mid(0, 3);
     packages.sort();
-    QCOMPARE(packages, QStringList({"A", "B", "my.dark"}));
-    QCOMPARE(installed.mid(3), QStringList({"A", "C", "empty", "x.rcc"}));
+    QCOMPARE(packages, QStringList({ "A", "B", "my.dark" }));
+    QCOMPARE(installed.mid(3), QStringList({ "A", "C", "empty", "x.rcc" }));
 
     const UxResourceMgr* mgr = UxResourceMgr::instance();
     QVERIFY(mgr->isSkinInstalled(QStringLiteral("my.dark")));
@@ -150,13 +150,19 @@ void TestUxResourceMgrSkin::filterUnallowedSkins_data()
     QTest::addColumn<QString>("allowed");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList all = {"default", "empty", "graphite", "silver"};
-    QTest::newRow("filter off") << "0" << "silver" << all;
-    QTest::newRow("no parameter") << "" << "silver" << all;
-    QTest::newRow("empty allowed list") << "1" << "" << all;
-    QTest::newRow("narrowed") << "1" << "silver:empty:default" << QStringList({"default", "empty", "silver"});
-    QTest::newRow("case-sensitive") << "1" << "Silver:empty" << QStringList({"empty"});
-    QTest::newRow("nothing installed allowed") << "1" << "blue" << QStringList();
+    const QStringList all = { "default", "empty", "graphite", "silver" };
+    QTest::newRow("filter off") << "0"
+                                << "silver" << all;
+    QTest::newRow("no parameter") << ""
+                                  << "silver" << all;
+    QTest::newRow("empty allowed list") << "1"
+                                        << "" << all;
+    QTest::newRow("narrowed") << "1"
+                              << "silver:empty:default" << QStringList({ "default", "empty", "silver" });
+    QTest::newRow("case-sensitive") << "1"
+                                    << "Silver:empty" << QStringList({ "empty" });
+    QTest::newRow("nothing installed allowed") << "1"
+                                               << "blue" << QStringList();
 }
 
 void TestUxResourceMgrSkin::filterUnallowedSkins()
@@ -165,14 +171,15 @@ void TestUxResourceMgrSkin::filterUnallowedSkins()
     QFETCH(QString, allowed);
     QFETCH(QStringList, expected);
 
-    for (const char* folder : {"default", "graphite", "silver"})
+    for (const char* folder : { "default", "graphite", "silver" })
         QVERIFY(QDir().mkpath(m_skinDir + QLatin1Char('/') + QLatin1String(folder)));
     UxProductInfo* product = UxProductInfo::instance();
     QVERIFY(product->parseProductInfoContent(
         QStringLiteral("<Root><Company><AllowedSkins>%1</AllowedSkins></Company></Root>").arg(allowed)));
     if (!filterParam.isEmpty()) {
         QVERIFY(product->parseProductExtendInfoContent(
-            QStringLiteral("<Root><Param name=\"isFilterProductResources\" value=\"%1\"/></Root>").arg(filterParam)));
+            QStringLiteral("<Root><Param name=\"isFilterProductResources\" value=\"%1\"/></Root>")
+                .arg(filterParam)));
     }
 
     UxResourceMgr* mgr = restart();
@@ -198,7 +205,8 @@ void TestUxResourceMgrSkin::shippedSkinsSwitch()
     QVERIFY(defaultSheet.contains(QLatin1String("url(:/skin/default/images/play_normal.png)")));
     QVERIFY(!defaultSheet.contains(QLatin1String("{{")));
     QCOMPARE(mgr->aboutImagePath(), QStringLiteral(":/skin/default/Framework/about.png"));
-    QCOMPARE(UxResourceMgr::applicationLargeIconPath(), QStringLiteral(":/skin/default/Framework/appLarge.png"));
+    QCOMPARE(
+        UxResourceMgr::applicationLargeIconPath(), QStringLiteral(":/skin/default/Framework/appLarge.png"));
     QCOMPARE(mgr->previewInitPictruePath(), QStringLiteral(":/skin/default/Framework/initpreview.png"));
     QVERIFY(!QImage(mgr->aboutImagePath()).isNull());
 
@@ -244,8 +252,9 @@ void TestUxResourceMgrSkin::shippedSkinsReferToTheirPictures()
         QVERIFY2(url.startsWith(QStringLiteral(":/skin/") + skin + QLatin1Char('/')), qPrintable(url));
         QVERIFY2(!QImage(url).isNull(), qPrintable(url));
     }
-    for (const char* picture : {"about.png", "appLarge.png", "initpreview.png"}) {
-        const QString path = QStringLiteral(":/skin/") + skin + QStringLiteral("/Framework/") + QLatin1String(picture);
+    for (const char* picture : { "about.png", "appLarge.png", "initpreview.png" }) {
+        const QString path
+            = QStringLiteral(":/skin/") + skin + QStringLiteral("/Framework/") + QLatin1String(picture);
         QVERIFY2(!QImage(path).isNull(), qPrintable(path));
     }
 }
@@ -284,8 +293,9 @@ void TestUxResourceMgrSkin::nestedPackageInFolderSkin()
     UxResourceMgr* mgr = restart();
     mgr->setCurrentSkin(QStringLiteral("outer"));
     const QString sheet = qApp->styleSheet();
-    QVERIFY2(sheet.startsWith(QLatin1String("R{}QLabel#nested { image: url(:/skin/outer/nested/img/n.png); }")),
-             qPrintable(sheet));
+    QVERIFY2(
+        sheet.startsWith(QLatin1String("R{}QLabel#nested { image: url(:/skin/outer/nested/img/n.png); }")),
+        qPrintable(sheet));
     QVERIFY(sheet.endsWith(QLatin1String("F{}")));
     QVERIFY(!QImage(QStringLiteral(":/skin/outer/nested/img/n.png")).isNull());
 
@@ -298,8 +308,9 @@ void TestUxResourceMgrSkin::nestedPackageInPackageSkin()
     QVERIFY(copyFile(fixture(QStringLiteral("packed.rcc")), m_skinDir + QStringLiteral("/packed.rcc")));
     UxResourceMgr* mgr = restart();
     mgr->setCurrentSkin(QStringLiteral("packed"));
-    QCOMPARE(qApp->styleSheet(), QStringLiteral("QLabel#packed { color: #123456; }\n"
-                                                "QLabel#inner { min-width: 10px; }\n"));
+    QCOMPARE(qApp->styleSheet(),
+        QStringLiteral("QLabel#packed { color: #123456; }\n"
+                       "QLabel#inner { min-width: 10px; }\n"));
     QVERIFY(QFile::exists(QStringLiteral(":/skin/packed/inner/skin.css")));
 
     mgr->setCurrentSkin(QStringLiteral("empty"));

@@ -55,20 +55,54 @@ void TestUxResourceMgrSkinScale::appliedSheetIsScaled_data()
     QTest::addColumn<QString>("at125");
     QTest::addColumn<QString>("at150");
 
-    QTest::newRow("24") << "w: {{24}}px;" << "w: 24px;" << "w: 30px;" << "w: 36px;";
-    QTest::newRow("10 truncates") << "{{10}}" << "10" << "12" << "15";
-    QTest::newRow("3 truncates") << "{{3}}" << "3" << "3" << "4";
-    QTest::newRow("negative truncates toward zero") << "m: -{{5}}px {{-3}}px" << "m: -5px -3px" << "m: -6px -3px"
+    QTest::newRow("24") << "w: {{24}}px;"
+                        << "w: 24px;"
+                        << "w: 30px;"
+                        << "w: 36px;";
+    QTest::newRow("10 truncates") << "{{10}}"
+                                  << "10"
+                                  << "12"
+                                  << "15";
+    QTest::newRow("3 truncates") << "{{3}}"
+                                 << "3"
+                                 << "3"
+                                 << "4";
+    QTest::newRow("negative truncates toward zero") << "m: -{{5}}px {{-3}}px"
+                                                    << "m: -5px -3px"
+                                                    << "m: -6px -3px"
                                                     << "m: -7px -4px";
-    QTest::newRow("zero") << "{{0}}" << "0" << "0" << "0";
-    QTest::newRow("letters read 0") << "a{{abc}}b" << "a0b" << "a0b" << "a0b";
-    QTest::newRow("empty marker reads 0") << "{{}}" << "0" << "0" << "0";
-    QTest::newRow("several") << "{{1}},{{2}},{{4}}" << "1,2,4" << "1,2,5" << "1,3,6";
-    QTest::newRow("no marker") << "QLabel { color: red; }" << "QLabel { color: red; }" << "QLabel { color: red; }"
+    QTest::newRow("zero") << "{{0}}"
+                          << "0"
+                          << "0"
+                          << "0";
+    QTest::newRow("letters read 0") << "a{{abc}}b"
+                                    << "a0b"
+                                    << "a0b"
+                                    << "a0b";
+    QTest::newRow("empty marker reads 0") << "{{}}"
+                                          << "0"
+                                          << "0"
+                                          << "0";
+    QTest::newRow("several") << "{{1}},{{2}},{{4}}"
+                             << "1,2,4"
+                             << "1,2,5"
+                             << "1,3,6";
+    QTest::newRow("no marker") << "QLabel { color: red; }"
+                               << "QLabel { color: red; }"
+                               << "QLabel { color: red; }"
                                << "QLabel { color: red; }";
-    QTest::newRow("closing first") << "}}{{8}}" << "}}8" << "}}10" << "}}12";
-    QTest::newRow("unclosed stays") << "a {{8}} b {{12 c" << "a 8 b {{12 c" << "a 10 b {{12 c" << "a 12 b {{12 c";
-    QTest::newRow("triple braces") << "{{{2}}}" << "0}" << "0}" << "0}";
+    QTest::newRow("closing first") << "}}{{8}}"
+                                   << "}}8"
+                                   << "}}10"
+                                   << "}}12";
+    QTest::newRow("unclosed stays") << "a {{8}} b {{12 c"
+                                    << "a 8 b {{12 c"
+                                    << "a 10 b {{12 c"
+                                    << "a 12 b {{12 c";
+    QTest::newRow("triple braces") << "{{{2}}}"
+                                   << "0}"
+                                   << "0}"
+                                   << "0}";
 }
 
 void TestUxResourceMgrSkinScale::appliedSheetIsScaled()

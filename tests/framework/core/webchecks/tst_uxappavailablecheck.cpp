@@ -23,10 +23,7 @@ Response xmlReply(const QByteArray& body)
 
 const QDateTime kNow(QDate(2027, 1, 31), QTime(10, 0));
 
-unsigned int secs(const QDateTime& t)
-{
-    return static_cast<unsigned int>(t.toSecsSinceEpoch());
-}
+unsigned int secs(const QDateTime& t) { return static_cast<unsigned int>(t.toSecsSinceEpoch()); }
 
 struct Stored
 {
@@ -39,8 +36,8 @@ struct Stored
 Stored stored()
 {
     UxSettings* s = UxSettings::instance();
-    return {s->hasConnectedServer(), s->appAvailableLastCheckTime(), s->appVailabeCode(),
-            s->appAvailableCheckInterval()};
+    return { s->hasConnectedServer(), s->appAvailableLastCheckTime(), s->appVailabeCode(),
+        s->appAvailableCheckInterval() };
 }
 
 void store(const Stored& v)
@@ -103,7 +100,7 @@ void TestUxAppAvailableCheck::cleanup()
     m_manager.reset();
     m_server.reset();
     QDir(QDir::homePath() + QStringLiteral("/Tesmor_Test")).removeRecursively();
-    store({false, 0, 0, 0});
+    store({ false, 0, 0, 0 });
     WebCheckTestKit::tearDown();
 }
 
@@ -133,7 +130,8 @@ void TestUxAppAvailableCheck::firstStartSendsTheExactFormAndStoresTheAnswer()
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.target, QByteArray("/oem"));
     QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
-    QCOMPARE(request.body, "product_id=" + WebCheckTestKit::encodedProductId() + "&product_name=Vantor%20Test");
+    QCOMPARE(
+        request.body, "product_id=" + WebCheckTestKit::encodedProductId() + "&product_name=Vantor%20Test");
 
     const Stored now = stored();
     QVERIFY(now.connected);
@@ -145,7 +143,7 @@ void TestUxAppAvailableCheck::firstStartSendsTheExactFormAndStoresTheAnswer()
 
 void TestUxAppAvailableCheck::answeredBeforeAndNotDueReportsAtOnce()
 {
-    store({true, secs(kNow.addDays(-3)), 5, 7});
+    store({ true, secs(kNow.addDays(-3)), 5, 7 });
     QSignalSpy reported(m_checker.get(), &UxAppAvailableCheck::appAvailableCheck);
     QVERIFY(m_checker->startChecking());
     QCOMPARE(reported.size(), 1);
@@ -160,13 +158,15 @@ void TestUxAppAvailableCheck::answers_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("interval");
 
-    QTest::newRow("code and interval") << QByteArray("<r><disabled code=\"3\"/><interval>30</interval></r>") << 3 << 30;
+    QTest::newRow("code and interval")
+        << QByteArray("<r><disabled code=\"3\"/><interval>30</interval></r>") << 3 << 30;
     QTest::newRow("without disabled") << QByteArray("<r><interval>9</interval></r>") << 0 << 9;
     QTest::newRow("without interval") << QByteArray("<r><disabled code=\"1\"/></r>") << 1 << 0;
-    QTest::newRow("not numbers") << QByteArray("<r><disabled code=\"off\"/><interval>weekly</interval></r>") << 0 << 0;
-    QTest::newRow("first of each name")
-        << QByteArray("<r><disabled code=\"2\"/><disabled code=\"1\"/><interval>4</interval><interval>8</interval></r>")
-        << 2 << 4;
+    QTest::newRow("not numbers") << QByteArray("<r><disabled code=\"off\"/><interval>weekly</interval></r>")
+                                 << 0 << 0;
+    QTest::newRow("first of each name") << QByteArray(
+        "<r><disabled code=\"2\"/><disabled code=\"1\"/><interval>4</interval><interval>8</interval></r>")
+                                        << 2 << 4;
     QTest::newRow("nested elements do not count")
         << QByteArray("<r><x><disabled code=\"1\"/></x><interval>2</interval></r>") << 0 << 2;
 }
@@ -176,7 +176,7 @@ void TestUxAppAvailableCheck::answers()
     QFETCH(QByteArray, body);
     QFETCH(int, code);
     QFETCH(int, interval);
-    store({true, secs(kNow.addYears(-1)), 7, 7});
+    store({ true, secs(kNow.addYears(-1)), 7, 7 });
     m_server->setResponse(xmlReply(body));
     QSignalSpy reported(m_checker.get(), &UxAppAvailableCheck::appAvailableCheck);
     QVERIFY(m_checker->startChecking());
@@ -229,7 +229,7 @@ void TestUxAppAvailableCheck::failuresKeepTheStoredState()
     } else {
         m_server->setResponse(response);
     }
-    const Stored before{true, secs(kNow.addDays(-40)), 4, 30};
+    const Stored before { true, secs(kNow.addDays(-40)), 4, 30 };
     store(before);
 
     QSignalSpy reported(m_checker.get(), &UxAppAvailableCheck::appAvailableCheck);
@@ -248,7 +248,7 @@ void TestUxAppAvailableCheck::failuresKeepTheStoredState()
 
 void TestUxAppAvailableCheck::withoutManagerReportsTheStoredCodeAtOnce()
 {
-    store({false, 0, 6, 0});
+    store({ false, 0, 6, 0 });
     m_checker->setNetworkAccessManager(nullptr);
     QSignalSpy reported(m_checker.get(), &UxAppAvailableCheck::appAvailableCheck);
     QVERIFY(!m_checker->sendCheckRequest());
@@ -259,11 +259,11 @@ void TestUxAppAvailableCheck::withoutManagerReportsTheStoredCodeAtOnce()
 
 void TestUxAppAvailableCheck::secondStartDoesNothing()
 {
-    store({true, secs(kNow), 0, 7});
+    store({ true, secs(kNow), 0, 7 });
     QSignalSpy reported(m_checker.get(), &UxAppAvailableCheck::appAvailableCheck);
     QVERIFY(m_checker->startChecking());
     QCOMPARE(reported.size(), 1);
-    store({false, 0, 0, 0}); // would send, if the second start did anything
+    store({ false, 0, 0, 0 }); // would send, if the second start did anything
     QVERIFY(!m_checker->startChecking());
     QCOMPARE(reported.size(), 1);
     QVERIFY(!reported.wait(300));
@@ -274,7 +274,8 @@ void TestUxAppAvailableCheck::newerRequestReplacesTheOneInFlight()
 {
     m_server->setHandler([this](const LocalHttpServer::Request&) {
         const bool first = m_server->requests().size() == 1;
-        Response r = xmlReply(first ? QByteArray("<r><disabled code=\"1\"/></r>") : QByteArray("<r><disabled code=\"2\"/></r>"));
+        Response r = xmlReply(first ? QByteArray("<r><disabled code=\"1\"/></r>")
+                                    : QByteArray("<r><disabled code=\"2\"/></r>"));
         r.delayMs = first ? 400 : 0;
         return r;
     });
@@ -298,16 +299,18 @@ void TestUxAppAvailableCheck::dueRules_data()
     QTest::addColumn<bool>("due");
 
     const QDateTime jan31(QDate(2027, 1, 31), QTime(10, 0));
-    QTest::newRow("month from 31 January, 27 February") << jan31 << 30 << QDateTime(QDate(2027, 2, 27), QTime(23, 0))
-                                                        << false;
-    QTest::newRow("month from 31 January, 28 February") << jan31 << 30 << QDateTime(QDate(2027, 2, 28), QTime(10, 0))
-                                                        << true;
+    QTest::newRow("month from 31 January, 27 February")
+        << jan31 << 30 << QDateTime(QDate(2027, 2, 27), QTime(23, 0)) << false;
+    QTest::newRow("month from 31 January, 28 February")
+        << jan31 << 30 << QDateTime(QDate(2027, 2, 28), QTime(10, 0)) << true;
     QTest::newRow("month from 31 January in a leap year, 28 February")
-        << QDateTime(QDate(2028, 1, 31), QTime(10, 0)) << 30 << QDateTime(QDate(2028, 2, 28), QTime(10, 0)) << false;
+        << QDateTime(QDate(2028, 1, 31), QTime(10, 0)) << 30 << QDateTime(QDate(2028, 2, 28), QTime(10, 0))
+        << false;
     QTest::newRow("month from 31 January in a leap year, 29 February")
-        << QDateTime(QDate(2028, 1, 31), QTime(10, 0)) << 30 << QDateTime(QDate(2028, 2, 29), QTime(10, 0)) << true;
-    QTest::newRow("30 means a month, not 30 days")
-        << QDateTime(QDate(2027, 7, 1), QTime(10, 0)) << 30 << QDateTime(QDate(2027, 7, 31), QTime(10, 0)) << false;
+        << QDateTime(QDate(2028, 1, 31), QTime(10, 0)) << 30 << QDateTime(QDate(2028, 2, 29), QTime(10, 0))
+        << true;
+    QTest::newRow("30 means a month, not 30 days") << QDateTime(QDate(2027, 7, 1), QTime(10, 0)) << 30
+                                                   << QDateTime(QDate(2027, 7, 31), QTime(10, 0)) << false;
     QTest::newRow("31 days") << jan31 << 31 << jan31.addDays(31).addSecs(-1) << false;
     QTest::newRow("interval 0") << jan31 << 0 << jan31 << true;
     QTest::newRow("never checked") << QDateTime::fromSecsSinceEpoch(0) << 7 << jan31 << true;
@@ -318,7 +321,7 @@ void TestUxAppAvailableCheck::dueRules()
     QFETCH(QDateTime, lastCheck);
     QFETCH(int, intervalDays);
     QFETCH(QDateTime, now);
-    store({true, secs(lastCheck), 0, intervalDays});
+    store({ true, secs(lastCheck), 0, intervalDays });
     UxWebCheck::setCurrentDateTimeForTesting(now);
     QTEST(m_checker->isCheckDue(), "due");
 }
@@ -326,7 +329,7 @@ void TestUxAppAvailableCheck::dueRules()
 void TestUxAppAvailableCheck::tickSendsOnlyWhenDue()
 {
     m_server->setResponse(xmlReply("<r><disabled code=\"0\"/><interval>0</interval></r>"));
-    store({true, secs(kNow), 0, 7});
+    store({ true, secs(kNow), 0, 7 });
     QSignalSpy reported(m_checker.get(), &UxAppAvailableCheck::appAvailableCheck);
     // Not running yet: a tick does nothing even when due.
     UxWebCheck::setCurrentDateTimeForTesting(kNow.addDays(8));
@@ -369,9 +372,11 @@ void TestUxAppAvailableCheck::diagnosticDumps()
 
 void TestUxAppAvailableCheck::timerIntervalFromProduct()
 {
-    makeChecker(m_server->url().toString(), {{QStringLiteral("timerAppAvailableCheckInterval"), QStringLiteral("45")}});
+    makeChecker(m_server->url().toString(),
+        { { QStringLiteral("timerAppAvailableCheckInterval"), QStringLiteral("45") } });
     QCOMPARE(m_checker->timerInterval(), 45000);
-    makeChecker(m_server->url().toString(), {{QStringLiteral("timerAppAvailableCheckInterval"), QStringLiteral("0")}});
+    makeChecker(m_server->url().toString(),
+        { { QStringLiteral("timerAppAvailableCheckInterval"), QStringLiteral("0") } });
     QCOMPARE(m_checker->timerInterval(), 3600000);
     makeChecker(m_server->url().toString());
     QCOMPARE(m_checker->timerInterval(), 3600000);

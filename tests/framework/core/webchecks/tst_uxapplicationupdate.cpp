@@ -19,7 +19,8 @@ const QString kServerError = QStringLiteral("Server response error.");
 
 QString networkReason(int code)
 {
-    return QStringLiteral("Failed to connect network, please check your device and network connection.\nError code: %1.")
+    return QStringLiteral(
+        "Failed to connect network, please check your device and network connection.\nError code: %1.")
         .arg(code);
 }
 
@@ -139,8 +140,8 @@ void TestUxApplicationUpdate::replyOutcomes_data()
     QTest::newRow("empty body") << xmlReply(QByteArray()) << false << kServerError;
     Response server500 = html;
     server500.status = 500;
-    QTest::newRow("server error status") << server500 << false
-                                         << networkReason(QNetworkReply::InternalServerError);
+    QTest::newRow("server error status")
+        << server500 << false << networkReason(QNetworkReply::InternalServerError);
     Response cut = xmlReply(kPositive);
     cut.cutAfter = 40;
     QTest::newRow("cut short") << cut << false << networkReason(QNetworkReply::RemoteHostClosedError);
@@ -181,18 +182,22 @@ void TestUxApplicationUpdate::positiveReplyStoresWhatItCarries_data()
     QTest::addColumn<QString>("exclude");
 
     // The stored rules before each row: "1.0.0", not self-included, "0.9".
-    QTest::newRow("all elements") << kPositive << "2.2.0" << "https://downloads.example.test/vantor-2.2.0.tar.gz"
-                                  << "<p>Faster start</p>" << "2.0.5" << true << "1.9.0;1.9.1";
+    QTest::newRow("all elements") << kPositive << "2.2.0"
+                                  << "https://downloads.example.test/vantor-2.2.0.tar.gz"
+                                  << "<p>Faster start</p>"
+                                  << "2.0.5" << true << "1.9.0;1.9.1";
     QTest::newRow("without rules keeps the stored rules")
-        << QByteArray("<u available=\"1\"><version head=\"3\"/><download url=\"http://d.test/x\"/></u>") << "3"
+        << QByteArray("<u available=\"1\"><version head=\"3\"/><download url=\"http://d.test/x\"/></u>")
+        << "3"
         << "http://d.test/x" << QString() << "1.0.0" << false << "0.9";
     QTest::newRow("without download stores an empty address")
-        << QByteArray("<u available=\"1\"><version head=\"3\"/><update_rules/></u>") << "3" << QString() << QString()
-        << QString() << false << QString();
+        << QByteArray("<u available=\"1\"><version head=\"3\"/><update_rules/></u>") << "3" << QString()
+        << QString() << QString() << false << QString();
     QTest::newRow("first element of a name counts")
         << QByteArray("<u available=\"1\"><version head=\"4\"/><version head=\"5\"/>"
                       "<download url=\"file:///etc/passwd\"/><download url=\"http://second\"/></u>")
-        << "4" << "file:///etc/passwd" << QString() << "1.0.0" << false << "0.9";
+        << "4"
+        << "file:///etc/passwd" << QString() << "1.0.0" << false << "0.9";
 }
 
 void TestUxApplicationUpdate::positiveReplyStoresWhatItCarries()
@@ -270,7 +275,7 @@ void TestUxApplicationUpdate::withoutManagerReportsAtOnce()
     QCOMPARE(result.first().at(1).toString(), reason);
     // The attempt counts as the last check all the same.
     QCOMPARE(UxSettings::instance()->appUpdateLastCheckTime(),
-             static_cast<unsigned int>(QDateTime(QDate(2027, 3, 4), QTime(5, 6, 7)).toSecsSinceEpoch()));
+        static_cast<unsigned int>(QDateTime(QDate(2027, 3, 4), QTime(5, 6, 7)).toSecsSinceEpoch()));
 }
 
 void TestUxApplicationUpdate::checkWhileInFlightSendsNothing()
@@ -316,7 +321,8 @@ void TestUxApplicationUpdate::newerRequestReplacesTheOneInFlight()
     // The first request is answered late with a newer version, the second
     // at once with "latest": only the second may be reported.
     m_server->setHandler([this](const LocalHttpServer::Request&) {
-        Response r = xmlReply(m_server->requests().size() == 1 ? kPositive : QByteArray("<u available=\"0\"/>"));
+        Response r
+            = xmlReply(m_server->requests().size() == 1 ? kPositive : QByteArray("<u available=\"0\"/>"));
         r.delayMs = m_server->requests().size() == 1 ? 400 : 0;
         return r;
     });
@@ -394,7 +400,8 @@ void TestUxApplicationUpdate::tickSendsOnlyWhenDue_data()
     QTest::newRow("7 days not yet") << jan31 << 7 << jan31.addDays(7).addSecs(-1) << false;
     QTest::newRow("7 days passed") << jan31 << 7 << jan31.addDays(7) << true;
     QTest::newRow("month: 30 days later is too early")
-        << QDateTime(QDate(2027, 3, 1), QTime(10, 0)) << 30 << QDateTime(QDate(2027, 3, 31), QTime(11, 0)) << false;
+        << QDateTime(QDate(2027, 3, 1), QTime(10, 0)) << 30 << QDateTime(QDate(2027, 3, 31), QTime(11, 0))
+        << false;
     QTest::newRow("month from 31 January: not before the end of February")
         << jan31 << 30 << QDateTime(QDate(2027, 2, 28), QTime(9, 59, 59)) << false;
     QTest::newRow("month from 31 January: due on 28 February")

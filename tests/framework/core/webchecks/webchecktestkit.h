@@ -17,19 +17,10 @@
 namespace WebCheckTestKit {
 
 // An id with a space, a "/" and non-ASCII text, and its expected encoding.
-inline QString productId()
-{
-    return QStringLiteral("Vantor Pro/\u00dc \u8a66-1.0_~");
-}
-inline QByteArray encodedProductId()
-{
-    return QByteArrayLiteral("Vantor%20Pro%2F%C3%9C%20%E8%A9%A6-1.0_~");
-}
+inline QString productId() { return QStringLiteral("Vantor Pro/\u00dc \u8a66-1.0_~"); }
+inline QByteArray encodedProductId() { return QByteArrayLiteral("Vantor%20Pro%2F%C3%9C%20%E8%A9%A6-1.0_~"); }
 
-inline QString escaped(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
+inline QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 
 struct Product
 {
@@ -50,14 +41,16 @@ inline void setUp(const Product& p, const QString& appDir)
     UxResourceMgr::instance();
     UxProductInfo* product = UxProductInfo::instance();
     product->parseProductInfoContent(
-        QStringLiteral("<Root><Company><Title>Tesmor</Title><FullName>Tesmor Software</FullName><OEM>%1</OEM>"
-                       "</Company><Product><Name>Vantor Test</Name><ProductID>%2</ProductID><Version>%3</Version>"
-                       "<UpdateUrl> %4 </UpdateUrl><OEMUrl>%5</OEMUrl></Product></Root>")
+        QStringLiteral(
+            "<Root><Company><Title>Tesmor</Title><FullName>Tesmor Software</FullName><OEM>%1</OEM>"
+            "</Company><Product><Name>Vantor Test</Name><ProductID>%2</ProductID><Version>%3</Version>"
+            "<UpdateUrl> %4 </UpdateUrl><OEMUrl>%5</OEMUrl></Product></Root>")
             .arg(p.oem ? 1 : 0)
             .arg(escaped(productId()), escaped(p.version), escaped(p.updateUrl), escaped(p.oemUrl)));
     QString params;
     for (auto it = p.params.cbegin(); it != p.params.cend(); ++it)
-        params += QStringLiteral("<Param name=\"%1\" value=\"%2\"/>").arg(escaped(it.key()), escaped(it.value()));
+        params += QStringLiteral("<Param name=\"%1\" value=\"%2\"/>")
+                      .arg(escaped(it.key()), escaped(it.value()));
     product->parseProductExtendInfoContent(QStringLiteral("<Root>") + params + QStringLiteral("</Root>"));
     UxSettings::instance();
     // Every product starts without stored check state.

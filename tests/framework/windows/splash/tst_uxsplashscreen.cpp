@@ -28,10 +28,9 @@ struct Geometry
 
 Geometry geometryOf(const UxSplashScreen& splash)
 {
-    const auto label = [&](const char* name) {
-        return splash.findChild<QLabel*>(QLatin1String(name))->geometry();
-    };
-    return {splash.geometry(), label("lblMessage"), label("lblVersion"), label("lblCopyRight")};
+    const auto label
+        = [&](const char* name) { return splash.findChild<QLabel*>(QLatin1String(name))->geometry(); };
+    return { splash.geometry(), label("lblMessage"), label("lblVersion"), label("lblCopyRight") };
 }
 
 const char* const kFullLayout = R"xml(<SplashScreen><Layout>
@@ -81,15 +80,9 @@ void TestUxSplashScreen::initTestCase()
     UxApplicationDir::setPathForTesting(m_appDir.path());
 }
 
-void TestUxSplashScreen::init()
-{
-    QFile::remove(m_appDir.filePath(QStringLiteral("splashscreen.xml")));
-}
+void TestUxSplashScreen::init() { QFile::remove(m_appDir.filePath(QStringLiteral("splashscreen.xml"))); }
 
-void TestUxSplashScreen::cleanup()
-{
-    QFile::remove(m_appDir.filePath(QStringLiteral("splashscreen.xml")));
-}
+void TestUxSplashScreen::cleanup() { QFile::remove(m_appDir.filePath(QStringLiteral("splashscreen.xml"))); }
 
 void TestUxSplashScreen::writeLayout(const QByteArray& content)
 {
@@ -102,7 +95,9 @@ void TestUxSplashScreen::formWithoutLayoutFile()
 {
     UxSplashScreen splash;
     // The form size is scaled to the nearest integer, the lines stay where the form put them.
-    const QSize expected = m_zoom == 1.0 ? QSize(513, 288) : m_zoom == 1.25 ? QSize(641, 360) : QSize(770, 432);
+    const QSize expected = m_zoom == 1.0 ? QSize(513, 288)
+        : m_zoom == 1.25                 ? QSize(641, 360)
+                                         : QSize(770, 432);
     QCOMPARE(splash.size(), expected);
     const Geometry g = geometryOf(splash);
     QCOMPARE(g.version, QRect(350, 220, 131, 20));
@@ -111,10 +106,11 @@ void TestUxSplashScreen::formWithoutLayoutFile()
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblMessage"))->text(), QStringLiteral("Load..."));
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblCopyRight"))->text(), QStringLiteral("Copyright"));
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version"));
-    QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblVersion"))->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblVersion"))->alignment(),
+        Qt::AlignLeft | Qt::AlignVCenter);
     QCOMPARE(splash.objectName(), QStringLiteral("UxSplashScreen"));
     QCOMPARE(splash.windowFlags() & (Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-             Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     QVERIFY(splash.MessageColor().isEmpty());
     QVERIFY(splash.VersionColor().isEmpty());
     QVERIFY(splash.CopyRightColor().isEmpty());
@@ -126,12 +122,15 @@ void TestUxSplashScreen::scaledLayout_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<Geometry>("expected");
     QTest::newRow("1.0") << 1.0
-                         << Geometry{{149, 149, 500, 300}, {10, 270, 300, 16}, {-3, 40, 120, 20}, {15, 281, 470, 18}};
+                         << Geometry { { 149, 149, 500, 300 }, { 10, 270, 300, 16 }, { -3, 40, 120, 20 },
+                                { 15, 281, 470, 18 } };
     // 399 - 312.5 = 86.5 and 299 - 187.5 = 111.5 are cut, not rounded; -3.75 is cut toward zero.
     QTest::newRow("1.25") << 1.25
-                          << Geometry{{86, 111, 625, 375}, {12, 337, 375, 20}, {-3, 50, 150, 25}, {18, 351, 587, 22}};
+                          << Geometry { { 86, 111, 625, 375 }, { 12, 337, 375, 20 }, { -3, 50, 150, 25 },
+                                 { 18, 351, 587, 22 } };
     QTest::newRow("1.5") << 1.5
-                         << Geometry{{24, 74, 750, 450}, {15, 405, 450, 24}, {-4, 60, 180, 30}, {22, 421, 705, 27}};
+                         << Geometry { { 24, 74, 750, 450 }, { 15, 405, 450, 24 }, { -4, 60, 180, 30 },
+                                { 22, 421, 705, 27 } };
 }
 
 void TestUxSplashScreen::scaledLayout()
@@ -163,45 +162,47 @@ void TestUxSplashScreen::layoutParsing_data()
     const int vl = int(Qt::AlignVCenter | Qt::AlignLeft);
     QTest::newRow("full") << QByteArray(kFullLayout) << QRect(149, 149, 500, 300) << QRect(10, 270, 300, 16)
                           << int(Qt::AlignBottom | Qt::AlignRight) << int(Qt::AlignTop | Qt::AlignHCenter)
-                          << QStringList{"#ff8800", "white", "rgb(1,2,3)"};
+                          << QStringList { "#ff8800", "white", "rgb(1,2,3)" };
     QTest::newRow("any element names, colour as written")
         << QByteArray("<a><b><Width>100</Width><Height>50</Height>"
                       "<Message x='1' y='2' width='3' height='4' color='  Navy '/></b></a>")
-        << QRect(349, 274, 100, 50) << QRect(1, 2, 3, 4) << vl << vl << QStringList{"  Navy ", "", ""};
+        << QRect(349, 274, 100, 50) << QRect(1, 2, 3, 4) << vl << vl << QStringList { "  Navy ", "", "" };
     QTest::newRow("alignment words are case-sensitive")
-        << QByteArray("<a><b><Width>100</Width><Height>50</Height>"
-                      "<Message valign='Center' halign='Center'/><Version valign='BOTTOM' halign='Right'/></b></a>")
-        << QRect(349, 274, 100, 50) << QRect(0, 0, 0, 0) << vl << vl << QStringList{"", "", ""};
-    QTest::newRow("center center")
-        << QByteArray("<a><b><Width>100</Width><Height>50</Height>"
-                      "<Message valign='center' halign='center'/></b></a>")
-        << QRect(349, 274, 100, 50) << QRect(0, 0, 0, 0) << int(Qt::AlignVCenter | Qt::AlignHCenter) << vl
-        << QStringList{"", "", ""};
+        << QByteArray(
+               "<a><b><Width>100</Width><Height>50</Height>"
+               "<Message valign='Center' halign='Center'/><Version valign='BOTTOM' halign='Right'/></b></a>")
+        << QRect(349, 274, 100, 50) << QRect(0, 0, 0, 0) << vl << vl << QStringList { "", "", "" };
+    QTest::newRow("center center") << QByteArray("<a><b><Width>100</Width><Height>50</Height>"
+                                                 "<Message valign='center' halign='center'/></b></a>")
+                                   << QRect(349, 274, 100, 50) << QRect(0, 0, 0, 0)
+                                   << int(Qt::AlignVCenter | Qt::AlignHCenter) << vl
+                                   << QStringList { "", "", "" };
     QTest::newRow("values that are no decimal integers")
         << QByteArray("<a><b><Width>0x100</Width><Height>50px</Height>"
                       "<Message x='1.5' y='' width='+7' height='2147483648'/></b></a>")
-        << QRect(399, 299, 0, 0) << QRect(0, 0, 7, 0) << vl << vl << QStringList{"", "", ""};
+        << QRect(399, 299, 0, 0) << QRect(0, 0, 7, 0) << vl << vl << QStringList { "", "", "" };
     QTest::newRow("comment first: every value 0")
         << QByteArray("<a><!-- layout below --><b><Width>100</Width><Height>50</Height>"
                       "<Message x='1' y='2' width='3' height='4' color='red'/></b></a>")
-        << QRect(399, 299, 0, 0) << QRect(0, 0, 0, 0) << vl << vl << QStringList{"", "", ""};
+        << QRect(399, 299, 0, 0) << QRect(0, 0, 0, 0) << vl << vl << QStringList { "", "", "" };
     QTest::newRow("only the layout's own children count")
         << QByteArray("<a><b><Group><Width>100</Width><Message x='1'/></Group><Height>50</Height></b>"
                       "<c><Width>300</Width></c></a>")
-        << QRect(399, 274, 0, 50) << QRect(0, 0, 0, 0) << vl << vl << QStringList{"", "", ""};
+        << QRect(399, 274, 0, 50) << QRect(0, 0, 0, 0) << vl << vl << QStringList { "", "", "" };
     QTest::newRow("element names are case-sensitive")
         << QByteArray("<a><b><width>100</width><Height>50</Height><message x='5'/></b></a>")
-        << QRect(399, 274, 0, 50) << QRect(0, 0, 0, 0) << vl << vl << QStringList{"", "", ""};
+        << QRect(399, 274, 0, 50) << QRect(0, 0, 0, 0) << vl << vl << QStringList { "", "", "" };
     QTest::newRow("first of two elements wins")
         << QByteArray("<a><b><Width>100</Width><Width>300</Width><Height>50</Height>"
                       "<Message x='1'/><Message x='9'/></b></a>")
-        << QRect(349, 274, 100, 50) << QRect(1, 0, 0, 0) << vl << vl << QStringList{"", "", ""};
+        << QRect(349, 274, 100, 50) << QRect(1, 0, 0, 0) << vl << vl << QStringList { "", "", "" };
     // A length no screen can hold is cut to a large but sane one instead of
     // overflowing when scaled; negative sizes are none.
-    QTest::newRow("absurd sizes")
-        << QByteArray("<a><b><Width>2000000000</Width><Height>-40</Height>"
-                      "<Message x='-2000000000' y='5' width='2147483647' height='-1'/></b></a>")
-        << QRect(399 - 8192, 299, 16384, 0) << QRect(-16384, 5, 16384, 0) << vl << vl << QStringList{"", "", ""};
+    QTest::newRow("absurd sizes") << QByteArray(
+        "<a><b><Width>2000000000</Width><Height>-40</Height>"
+        "<Message x='-2000000000' y='5' width='2147483647' height='-1'/></b></a>")
+                                  << QRect(399 - 8192, 299, 16384, 0) << QRect(-16384, 5, 16384, 0) << vl
+                                  << vl << QStringList { "", "", "" };
 }
 
 void TestUxSplashScreen::layoutParsing()
@@ -221,7 +222,7 @@ void TestUxSplashScreen::layoutParsing()
     QCOMPARE(g.message, message);
     QCOMPARE(int(window.findChild<QLabel*>(QStringLiteral("lblMessage"))->alignment()), messageAlign);
     QCOMPARE(int(window.findChild<QLabel*>(QStringLiteral("lblVersion"))->alignment()), versionAlign);
-    QCOMPARE((QStringList{window.MessageColor(), window.VersionColor(), window.CopyRightColor()}), colors);
+    QCOMPARE((QStringList { window.MessageColor(), window.VersionColor(), window.CopyRightColor() }), colors);
 }
 
 void TestUxSplashScreen::initAgainReadsTheFileAnew()

@@ -58,9 +58,11 @@ void TestUxSplashScreenX11::shippedSplashOnScreen()
     splash.setBackgroundImage(strPicture);
     splash.show();
     // The lines as the player's start-up composes them.
-    splash.showMessage(QStringLiteral("<font color = %1>%2</font>").arg(splash.MessageColor(), QStringLiteral("Loading skin...")));
-    splash.showCopyRigth(QStringLiteral("<font color = %1>%2</font>")
-                             .arg(splash.CopyRightColor(), QStringLiteral("Copyright (C) 2019-2026 Vantor Media Ltd.")));
+    splash.showMessage(QStringLiteral("<font color = %1>%2</font>")
+                           .arg(splash.MessageColor(), QStringLiteral("Loading skin...")));
+    splash.showCopyRigth(
+        QStringLiteral("<font color = %1>%2</font>")
+            .arg(splash.CopyRightColor(), QStringLiteral("Copyright (C) 2019-2026 Vantor Media Ltd.")));
     splash.showVersion(QStringLiteral("<b><font color = %1>%2 %3</font>")
                            .arg(splash.VersionColor(), QStringLiteral("Version:"), QStringLiteral("1.0.0")));
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
