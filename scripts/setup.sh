@@ -13,7 +13,7 @@ packages=(
     cmake g++ make pkg-config python3
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5webkit5-dev libqt5x11extras5-dev libqt5svg5-dev
     libx11-dev libvlc-dev libvlccore-dev vlc-plugin-base vlc-plugin-video-output
-    xvfb xauth x11-utils libgl1-mesa-dri ffmpeg libbluray-bin openssl
+    xvfb xauth x11-utils libgl1-mesa-dri ffmpeg libbluray-bin openssl clang-format
     # fonts the build draws the splash pictures with (Latin and Japanese)
     fonts-dejavu-core fonts-droid-fallback
 )
@@ -50,6 +50,21 @@ run_suite() { # run_suite <build dir>
     (cd "$1" && with_display ctest --output-on-failure -j "$jobs" --timeout 600)
 }
 
+# Builds and runs one suite; a failure is recorded, not fatal, so every suite runs.
+results=()
+failed=0
+suite() { # suite <name> <build dir> [cmake args...]
+    local name=$1 dir=$2; shift 2
+    local start=$SECONDS outcome=passed
+    if ! build "$dir" "$@"; then
+        outcome="failed to build"
+    elif ! run_suite "$dir"; then
+        outcome="failed"
+    fi
+    [ "$outcome" = passed ] || failed=1
+    results+=("$(printf '%-18s %-16s %4d s' "$name" "$outcome" $((SECONDS - start)))")
+}
+
 install_missing
 
 case "$mode" in
@@ -63,10 +78,19 @@ run)
     fi
     ;;
 test)
-    build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    run_suite "$top/build"
-    build "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON
-    run_suite "$top/build-asan"
+    start=$SECONDS
+    if "$top/scripts/check-format.sh"; then
+        results+=("$(printf '%-18s %-16s %4d s' "format check" passed 0)")
+    else
+        failed=1
+        results+=("$(printf '%-18s %-16s %4d s' "format check" failed 0)")
+    fi
+    suite "normal build" "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    suite "sanitizer build" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON
+    echo
+    echo "Summary ($((SECONDS - start)) s):"
+    printf '  %s\n' "${results[@]}"
+    exit $failed
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Fails when a C or C++ source of the repository differs from what the
+# project's clang-format makes of it; lists the files to format.
+#   scripts/check-format.sh          check
+#   scripts/check-format.sh --fix    format them in place
+set -uo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$top" || exit 2
+if ! command -v clang-format >/dev/null 2>&1; then
+    echo "check-format: clang-format is not installed" >&2
+    exit 2
+fi
+mapfile -t files < <(git ls-files -co --exclude-standard -- '*.c' '*.cpp' '*.h')
+bad=()
+for f in "${files[@]}"; do
+    [ -f "$f" ] || continue
+    if [ "${1:-}" = --fix ]; then
+        clang-format -i "$f"
+    elif ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then
+        bad+=("$f")
+    fi
+done
+if [ ${#bad[@]} -ne 0 ]; then
+    echo "These files are not formatted (scripts/check-format.sh --fix formats them):"
+    printf '  %s\n' "${bad[@]}"
+    exit 1
+fi
+echo "format check: ${#files[@]} files formatted"
