@@ -10,10 +10,13 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <memory>
+
 #include "qbluraymenu.h"
 #include "qbluraymenuitemdelegate.h"
 #include "uxapplicationdir.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 // The Blu-ray menu's own logic: layout, style-sheet properties, the row
 // delegate, the fallback picture and the texts; no engine involved.
@@ -49,29 +52,26 @@ private slots:
     void pressOutsideListsClosesSubItems();
 
 private:
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
     QColor m_fallbackColour { 40, 90, 160 };
 };
 
 void TestBluRayMenu::initTestCase()
 {
-    QVERIFY(m_appDir.isValid());
-    QVERIFY(QDir().mkpath(m_appDir.path() + QStringLiteral("/product")));
+    // The installation's skins, beside a product folder of our own.
+    VtSandbox::Options options;
+    options.shippedProduct = false;
+    options.shippedLanguages = false;
+    m_sandbox = std::make_unique<VtSandbox>(options);
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
+    QVERIFY(QDir().mkpath(m_sandbox->path(QStringLiteral("product"))));
     QImage fallback(160, 90, QImage::Format_RGB32);
     fallback.fill(m_fallbackColour);
-    QVERIFY(fallback.save(m_appDir.path() + QStringLiteral("/product/bd_menu_bg.png")));
-    // The installation's skins, beside a product folder of our own.
-    QVERIFY(QFile::link(qEnvironmentVariable("VT_APP_DIR") + QStringLiteral("/skin"),
-        m_appDir.path() + QStringLiteral("/skin")));
-    UxApplicationDir::setPathForTesting(m_appDir.path());
-    QCOMPARE(UxResourceMgr::instance()->productResourceRoot(), m_appDir.path() + QStringLiteral("/product"));
+    QVERIFY(fallback.save(m_sandbox->path(QStringLiteral("product/bd_menu_bg.png"))));
+    QCOMPARE(UxResourceMgr::instance()->productResourceRoot(), m_sandbox->path(QStringLiteral("product")));
 }
 
-void TestBluRayMenu::cleanupTestCase()
-{
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
-}
+void TestBluRayMenu::cleanupTestCase() { m_sandbox.reset(); }
 
 void TestBluRayMenu::geometryFollowsSize_data()
 {
