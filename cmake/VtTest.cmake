@@ -10,8 +10,9 @@
 #
 # Each run gets a fresh private HOME, XDG_CONFIG_HOME, XDG_DATA_HOME,
 # XDG_CACHE_HOME and XDG_RUNTIME_DIR (made and removed by tests/run-test.sh),
-# QT_FONT_DPI=96 unless ENV sets another, and VT_APP_DIR pointing at the
-# built installation folder so tests can find the shipped data.
+# QT_FONT_DPI=96 unless ENV sets another, VT_APP_DIR pointing at the
+# built installation folder so tests can find the shipped data, and
+# VT_SCREENSHOT_DIR where tests leave the screenshots they take.
 set(VT_TEST_RUNNER ${CMAKE_SOURCE_DIR}/tests/run-test.sh)
 set(VT_SANITIZER_DIR ${CMAKE_SOURCE_DIR}/tests/sanitizer)
 
@@ -32,6 +33,7 @@ function(vt_add_qtest name)
         "VT_APP_DIR=${VT_APP_DIR}"
         "VT_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
         "VT_BINARY_DIR=${CMAKE_BINARY_DIR}"
+        "VT_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/tests/screenshots"
         "LSAN_OPTIONS=suppressions=${VT_SANITIZER_DIR}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${VT_SANITIZER_DIR}/ubsan.supp"
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0")
