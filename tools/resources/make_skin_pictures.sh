@@ -7,7 +7,6 @@ set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 out=${1:-$top/data/skin}
-font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 
 # skin <name> <face> <face-hover> <face-pressed> <edge> <glyph> <accent> <accent-dark> <panel-top> <panel-bottom>
 skin() {
@@ -67,15 +66,11 @@ skin() {
     # from make_windowkit_pictures.sh.)
     convert -size 8x64 gradient:"$top"-"$bottom" "$img/controlpanel_bg.png"
 
-    # Framework pictures: large icon, about banner, start page.
+    # Framework pictures: large icon and start page (the about picture is drawn
+    # by make_dialog_pictures.sh).
     convert -size 64x64 xc:none -fill "$accentDark" -draw "roundrectangle 2,2 61,61 12,12" \
         -fill "$accent" -draw "roundrectangle 2,2 61,55 12,12" \
         -fill white -draw "polygon 24,17 24,47 48,32" "$fw/appLarge.png"
-    convert -size 420x170 gradient:"$accent"-"$accentDark" \
-        -fill white -draw "polygon 36,50 36,120 92,85" \
-        -font "$font" -pointsize 44 -annotate +118+102 "Vantor" \
-        -fill "rgba(255,255,255,0.75)" -pointsize 14 -annotate +122+130 "Blu-ray & Media Player" \
-        "$fw/about.png"
     convert -size 640x360 radial-gradient:"$top"-"$bottom" \
         -fill "rgba(255,255,255,0.12)" -draw "circle 320,180 320,100" \
         -fill "rgba(255,255,255,0.55)" -draw "polygon 295,140 295,220 365,180" \
@@ -87,4 +82,6 @@ skin default '#3a3d43' '#4a4e56' '#2a2c30' '#1c1d20' '#e6e8eb' '#2f8fe0' '#1c64a
 skin silver  '#f4f5f7' '#ffffff' '#d9dce1' '#a9aeb6' '#3b3f45' '#d8752b' '#a5531a' '#eceef1' '#cfd3d9'
 
 # 8-bit colour and no metadata keeps the packages small and the files stable.
-find "$out" -name '*.png' -exec mogrify -strip -depth 8 -define png:compression-level=9 {} +
+# The dialogs' pictures come from make_dialog_pictures.sh and keep theirs.
+find "$out" -name '*.png' ! -path '*/Dialogs/*' ! -path '*/Framework/about.png' \
+    -exec mogrify -strip -depth 8 -define png:compression-level=9 {} +
