@@ -30,18 +30,38 @@ void TestUxFontMatch::parseFontName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("foundry");
-    QTest::newRow("family and foundry") << "gothic [acme]" << "Gothic" << "Acme";
-    QTest::newRow("no space before the bracket") << "gothic[acme]" << "Gothic" << "Acme";
-    QTest::newRow("only one space is dropped") << "gothic  [acme]" << "Gothic " << "Acme";
-    QTest::newRow("family only") << "dejaVu sans" << "DejaVu Sans" << "";
-    QTest::newRow("every word after white space") << "new\tgothic  pro" << "New\tGothic  Pro" << "";
-    QTest::newRow("foundry first") << "[acme] gothic" << "" << "Acme";
-    QTest::newRow("brackets the wrong way round") << "gothic ]x[" << "Gothic ]x[" << "";
-    QTest::newRow("first opening, last closing") << "a [b] [c]" << "A" << "B] [c";
-    QTest::newRow("opening only") << "gothic [acme" << "Gothic [acme" << "";
-    QTest::newRow("empty") << "" << "" << "";
-    QTest::newRow("non-Latin letters") << QString::fromUtf8("ärger [ßx]") << QString::fromUtf8("Ärger")
-                                       << QString::fromUtf8("ßx");
+    QTest::newRow("family and foundry") << "gothic [acme]"
+                                        << "Gothic"
+                                        << "Acme";
+    QTest::newRow("no space before the bracket") << "gothic[acme]"
+                                                 << "Gothic"
+                                                 << "Acme";
+    QTest::newRow("only one space is dropped") << "gothic  [acme]"
+                                               << "Gothic "
+                                               << "Acme";
+    QTest::newRow("family only") << "dejaVu sans"
+                                 << "DejaVu Sans"
+                                 << "";
+    QTest::newRow("every word after white space") << "new\tgothic  pro"
+                                                  << "New\tGothic  Pro"
+                                                  << "";
+    QTest::newRow("foundry first") << "[acme] gothic"
+                                   << ""
+                                   << "Acme";
+    QTest::newRow("brackets the wrong way round") << "gothic ]x["
+                                                  << "Gothic ]x["
+                                                  << "";
+    QTest::newRow("first opening, last closing") << "a [b] [c]"
+                                                 << "A"
+                                                 << "B] [c";
+    QTest::newRow("opening only") << "gothic [acme"
+                                  << "Gothic [acme"
+                                  << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+    QTest::newRow("non-Latin letters")
+        << QString::fromUtf8("ärger [ßx]") << QString::fromUtf8("Ärger") << QString::fromUtf8("ßx");
 }
 
 void TestUxFontMatch::parseFontName()
@@ -71,8 +91,7 @@ void TestUxFontMatch::bestFamilyRow_data()
     QTest::newRow("family without foundry, late rows")
         << QStringList { "A", "B", "C", "D", "E", "Gothic [North]", "Gothic [South]" } << "Gothic" << 5;
     QTest::newRow("unknown foundry") << twoFoundries << "Gothic [East]" << 1;
-    QTest::newRow("application family")
-        << QStringList { "A", "Helvetica", "B", "Sans" } << "Missing" << 3;
+    QTest::newRow("application family") << QStringList { "A", "Helvetica", "B", "Sans" } << "Missing" << 3;
     QTest::newRow("last-resort family") << QStringList { "A", "Helvetica", "B" } << "Missing" << 1;
     QTest::newRow("nothing") << QStringList { "A", "B" } << "Missing" << -1;
     QTest::newRow("empty list") << QStringList() << "Gothic" << -1;
@@ -92,7 +111,8 @@ void TestUxFontMatch::bestFamilyRow()
     QFETCH(QStringList, names);
     QFETCH(QString, family);
     QFETCH(int, row);
-    QCOMPARE(UxFontMatch::bestFamilyRow(names, family, QStringLiteral("Helvetica"), QStringLiteral("Sans")), row);
+    QCOMPARE(
+        UxFontMatch::bestFamilyRow(names, family, QStringLiteral("Helvetica"), QStringLiteral("Sans")), row);
 }
 
 void TestUxFontMatch::bestStyleRow_data()
