@@ -283,6 +283,17 @@ void UxFontDialog::setCurrentFont(const QFont& font)
 {
     m_strFamily = font.family();
     m_strStyle = m_fdb.styleString(font);
+    // A font's style string comes from its weight and slant ("Normal"), the
+    // listed styles from the font files ("Book", "Condensed Italic"), in no
+    // particular order. When the family lists neither the string nor its
+    // Italic/Oblique twin, the face the font database picks for the font
+    // names the style, rather than whatever style happens to be listed first.
+    const QStringList styles = m_fdb.styles(m_strFamily);
+    if (UxFontMatch::matchingStyleRow(styles, m_strStyle) < 0) {
+        const QString matched = QFontInfo(font).styleName();
+        if (styles.contains(matched))
+            m_strStyle = matched;
+    }
     m_nSize = font.pointSize();
     if (m_nSize == -1)
         m_nSize = QFontInfo(font).pointSize();

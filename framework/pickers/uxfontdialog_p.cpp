@@ -1,5 +1,7 @@
 #include "uxfontdialog_p.h"
 
+#include <algorithm>
+
 namespace {
 
 void capitalizeWords(QString& text)
@@ -85,10 +87,8 @@ int bestFamilyRow(const QStringList& names, const QString& family, const QString
     return bestMatch != Match_None ? bestRow : -1;
 }
 
-int bestStyleRow(const QStringList& styles, const QString& style)
+int matchingStyleRow(const QStringList& styles, const QString& style)
 {
-    if (style.isEmpty())
-        return 0;
     int row = findStyle(styles, style);
     if (row < 0) {
         QString other = style;
@@ -97,7 +97,14 @@ int bestStyleRow(const QStringList& styles, const QString& style)
         else if (other.contains(QLatin1String("Oblique")))
             row = findStyle(styles, other.replace(QLatin1String("Oblique"), QLatin1String("Italic")));
     }
-    return row < 0 ? 0 : row;
+    return row;
+}
+
+int bestStyleRow(const QStringList& styles, const QString& style)
+{
+    if (style.isEmpty())
+        return 0;
+    return std::max(matchingStyleRow(styles, style), 0);
 }
 
 int bestSizeRow(const QList<int>& sizes, int size)

@@ -21,7 +21,9 @@ int bestFamilyRow(const QStringList& names, const QString& family, const QString
     const QString& appFamily);
 
 // The row of styles equal to the wanted style, trying once more with Italic
-// and Oblique swapped; 0 when nothing matches or no style is wanted.
+// and Oblique swapped; -1 when neither is listed.
+int matchingStyleRow(const QStringList& styles, const QString& style);
+// The matching row, or 0 when nothing matches or no style is wanted.
 int bestStyleRow(const QStringList& styles, const QString& style);
 
 // The first row whose size is at least the wanted one among the rows before

@@ -137,6 +137,11 @@ void TestUxFontMatch::bestStyleRow()
     QFETCH(QString, style);
     QFETCH(int, row);
     QCOMPARE(UxFontMatch::bestStyleRow(styles, style), row);
+    // Only a real match is one: row 0 of "neither" is no match.
+    const int matching = UxFontMatch::matchingStyleRow(styles, style);
+    QVERIFY(matching == row || (matching == -1 && row == 0));
+    if (QString(QTest::currentDataTag()) == QLatin1String("neither"))
+        QCOMPARE(matching, -1);
 }
 
 void TestUxFontMatch::bestSizeRow_data()
