@@ -140,6 +140,8 @@ void UxColorDialog::init(const QColor& initial)
     m_pStrip->setObjectName(QStringLiteral("frmLuminancePicker"));
     m_pStrip->setFixedWidth(kStripWidth);
     pickRow->addWidget(m_pStrip);
+    // A wider shower below (longer labels) leaves the strip beside the field.
+    pickRow->addStretch();
     connect(
         m_pPicker, &UxColorPicker::newCol, m_pStrip, qOverload<int, int>(&UxColorLuminancePicker::setCol));
     connect(m_pStrip, &UxColorLuminancePicker::newHsv, this, &UxColorDialog::_q_newHsv);

@@ -9,27 +9,27 @@
         <translation>Farbe auswählen</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="181"/>
+        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="184"/>
         <source>&amp;Basic colors</source>
         <translation>&amp;Grundfarben</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="182"/>
+        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="185"/>
         <source>&amp;Custom colors</source>
         <translation>&amp;Benutzerdefinierte Farben</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="183"/>
+        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="186"/>
         <source>&amp;Add to Custom Colors</source>
         <translation>Zu benutzerdefinierten Farben &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="187"/>
+        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="190"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="188"/>
+        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="191"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -202,7 +202,7 @@
         <translation>Chinesisch (vereinfacht)</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="59"/>
+        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="60"/>
         <source>Traditional Chinese</source>
         <translation>Chinesisch (traditionell)</translation>
     </message>
@@ -212,7 +212,7 @@
         <translation>Japanisch</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="60"/>
+        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="61"/>
         <source>Korean</source>
         <translation>Koreanisch</translation>
     </message>
@@ -222,7 +222,7 @@
         <translation>Vietnamesisch</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="61"/>
+        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="62"/>
         <source>Symbol</source>
         <translation>Symbole</translation>
     </message>
@@ -232,7 +232,7 @@
         <translation>Ogham</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="62"/>
+        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="63"/>
         <source>Runic</source>
         <translation>Runen</translation>
     </message>

@@ -9,27 +9,27 @@
         <translation>色の選択</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="181"/>
+        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="184"/>
         <source>&amp;Basic colors</source>
         <translation>基本色(&amp;B)</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="182"/>
+        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="185"/>
         <source>&amp;Custom colors</source>
         <translation>カスタム色(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="183"/>
+        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="186"/>
         <source>&amp;Add to Custom Colors</source>
         <translation>カスタム色に追加(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="187"/>
+        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="190"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="188"/>
+        <location filename="../../../framework/pickers/uxcolordialog.cpp" line="191"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -202,7 +202,7 @@
         <translation>中国語 (簡体字)</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="59"/>
+        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="60"/>
         <source>Traditional Chinese</source>
         <translation>中国語 (繁体字)</translation>
     </message>
@@ -212,7 +212,7 @@
         <translation>日本語</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="60"/>
+        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="61"/>
         <source>Korean</source>
         <translation>韓国語</translation>
     </message>
@@ -222,7 +222,7 @@
         <translation>ベトナム語</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="61"/>
+        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="62"/>
         <source>Symbol</source>
         <translation>記号</translation>
     </message>
@@ -232,7 +232,7 @@
         <translation>オガム文字</translation>
     </message>
     <message>
-        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="62"/>
+        <location filename="../../../framework/pickers/uxfontdialog.cpp" line="63"/>
         <source>Runic</source>
         <translation>ルーン文字</translation>
     </message>
