@@ -1,7 +1,10 @@
 // The colour dialog: its form, the custom colours' store, the current colour
 // and its cells, the add button, done() and open(), and its texts after a
 // language change.
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -12,6 +15,7 @@
 #include "uxcolorluminancepicker.h"
 #include "uxcolorpicker.h"
 #include "uxcolorshower.h"
+#include "uxcolorshowlabel.h"
 #include "uxcolortables.h"
 #include "uxcolorwell.h"
 #include "uxresourcemgr.h"
@@ -83,6 +87,7 @@ private slots:
     void addCustomCycles();
     void chosenCustomCellIsFilledNext();
     void cellsFieldAndStripFollowEachOther();
+    void dropsOnTheSwatchAndTheCustomWell();
     void doneAndSelectedColor();
     void openConnectsTheReceiverUntilDone();
     void textsFollowTheLanguage();
@@ -283,6 +288,36 @@ void TestUxColorDialog::cellsFieldAndStripFollowEachOther()
     QCOMPARE(dialog.currentColor(), QColor(255, 0, 0));
     QCOMPARE(dialog.picker()->hue(), 0);
     QCOMPARE(dialog.picker()->saturation(), 255);
+}
+
+void TestUxColorDialog::dropsOnTheSwatchAndTheCustomWell()
+{
+    Dialog dialog;
+    const auto drop = [](QWidget* target, const QColor& color, const QPoint& pos) {
+        QMimeData data;
+        data.setColorData(color);
+        QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropped(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        dropped.setAccepted(false);
+        QApplication::sendEvent(target, &dropped);
+        return dropped.isAccepted();
+    };
+
+    // A colour dropped on the swatch becomes current: boxes, field and strip show it.
+    const QColor dropped(QColor::fromHsv(120, 200, 150).rgb());
+    UxColorShowLabel* swatch = dialog.shower()->swatch();
+    QVERIFY(drop(swatch, dropped, swatch->rect().center()));
+    QCOMPARE(dialog.currentColor(), dropped);
+    QCOMPARE(dialog.shower()->spinBox(4)->value(), dropped.green());
+    QCOMPARE(dialog.picker()->hue(), dropped.hsvHue());
+    QCOMPARE(dialog.picker()->saturation(), dropped.hsvSaturation());
+    QCOMPARE(dialog.strip()->value(), dropped.value());
+
+    // The custom well takes a drop into the shared table; the basic one does not.
+    UxColorWell* custom = dialog.customWell();
+    QVERIFY(drop(custom, QColor(1, 2, 3), custom->cellGeometry(0, 4).center()));
+    QCOMPARE(UxColorDialog::customColor(8), qRgb(1, 2, 3));
 }
 
 void TestUxColorDialog::doneAndSelectedColor()
