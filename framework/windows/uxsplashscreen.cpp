@@ -7,7 +7,6 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMovie>
 #include <QScreen>
@@ -15,6 +14,7 @@
 #include "ui_uxsplashscreen.h"
 #include "uxapplicationdir.h"
 #include "uxresourcemgr.h"
+#include "uxsafexml.h"
 
 namespace {
 
@@ -83,13 +83,10 @@ UxSplashScreen::~UxSplashScreen()
 
 void UxSplashScreen::Init()
 {
-    QFile file(UxApplicationDir::path() + QStringLiteral("/splashscreen.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     QDomDocument document;
-    if (!document.setContent(&file, false))
+    if (!UxSafeXml::setContentFromFile(
+            document, UxApplicationDir::path() + QStringLiteral("/splashscreen.xml")))
         return;
-    file.close();
 
     // The layout is the document element's first child, whatever its name.
     const QDomNode layout = document.documentElement().firstChild();

@@ -86,6 +86,9 @@ void TestUxProductFiles::readsTheRightForm_data()
         << encipher("<a>16 b</a>.....") << none << QStringLiteral("<a>16 b</a>.....");
     QTest::newRow("empty enciphered file hides plain") << QByteArray("") << kProductXml << QString();
     QTest::newRow("neither file") << none << none << QString();
+    // Larger than any product text: not even loaded.
+    QTest::newRow("plain file over 4 MiB")
+        << none << "<a>" + QByteArray(4 * 1024 * 1024, 'x') + "</a>" << QString();
 }
 
 void TestUxProductFiles::readsTheRightForm()

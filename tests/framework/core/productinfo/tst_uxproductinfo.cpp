@@ -19,6 +19,7 @@ private slots:
     void productFields_data();
     void productFields();
     void malformedTextChangesNothing();
+    void textBeyondTheLimitsChangesNothing();
     void reparseKeepsUnmentionedRecords();
     void languageRecords_data();
     void languageRecords();
@@ -182,6 +183,26 @@ void TestUxProductInfo::malformedTextChangesNothing()
     QCOMPARE(info->companyTitle(), QStringLiteral("Kept"));
     QVERIFY(info->isOEM());
     QCOMPARE(info->extendParam(QStringLiteral("a")), QString());
+}
+
+void TestUxProductInfo::textBeyondTheLimitsChangesNothing()
+{
+    UxProductInfo* info = UxProductInfo::instance();
+    QVERIFY(info->parseProductInfoContent(company("<Title>Kept</Title><OEM>1</OEM>")));
+    QVERIFY(info->parseAffiliateInfoContent(QStringLiteral("<a><custom_version value=\"7\"/></a>")));
+    // Nested far deeper than any product text, or larger than any.
+    const QString deep = QStringLiteral("<x>").repeated(30000) + QStringLiteral("</x>").repeated(30000);
+    const QString large
+        = QStringLiteral("<x>") + QString(5 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("</x>");
+    for (const QString& filler : { deep, large }) {
+        QVERIFY(!info->parseProductInfoContent(company("<Title>Lost</Title><OEM>0</OEM>" + filler)));
+        QVERIFY(!info->parseProductExtendInfoContent("<p><Param name=\"a\" value=\"1\"/>" + filler + "</p>"));
+        QVERIFY(!info->parseAffiliateInfoContent("<a><custom_version value=\"9\"/>" + filler + "</a>"));
+    }
+    QCOMPARE(info->companyTitle(), QStringLiteral("Kept"));
+    QVERIFY(info->isOEM());
+    QCOMPARE(info->extendParam(QStringLiteral("a")), QString());
+    QCOMPARE(info->productVersion(), QStringLiteral("7"));
 }
 
 void TestUxProductInfo::reparseKeepsUnmentionedRecords()

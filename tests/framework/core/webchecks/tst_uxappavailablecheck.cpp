@@ -204,6 +204,12 @@ void TestUxAppAvailableCheck::failuresKeepTheStoredState_data()
     Response server500 = xmlReply("<r><disabled code=\"1\"/></r>");
     server500.status = 500;
     QTest::newRow("server error status") << server500 << false << false;
+    QTest::newRow("nested too deep") << xmlReply("<r><disabled code=\"1\"/>"
+        + QByteArray("<a>").repeated(30000) + QByteArray("</a>").repeated(30000) + "</r>")
+                                     << false << false;
+    QTest::newRow("larger than 1 MiB")
+        << xmlReply("<r><disabled code=\"1\"/><x>" + QByteArray(1024 * 1024, 'x') + "</x></r>") << false
+        << false;
     QTest::newRow("connection refused") << Response() << true << false;
     QTest::newRow("self-signed https") << xmlReply("<r><disabled code=\"1\"/></r>") << false << true;
 }

@@ -241,6 +241,11 @@ void TestUxSplashScreen::initAgainReadsTheFileAnew()
     splash.Init();
     QCOMPARE(splash.size(), QSize(int(200 * m_zoom), int(80 * m_zoom)));
     QCOMPARE(splash.MessageColor(), QStringLiteral("blue"));
+    // Nor does one nested too deep to be read safely.
+    writeLayout("<a><b><Width>300</Width>" + QByteArray("<c>").repeated(30000)
+        + QByteArray("</c>").repeated(30000) + "</b></a>");
+    splash.Init();
+    QCOMPARE(splash.size(), QSize(int(200 * m_zoom), int(80 * m_zoom)));
     QVERIFY(QFile::remove(m_appDir.filePath(QStringLiteral("splashscreen.xml"))));
     splash.Init();
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblMessage"))->x(), int(8 * m_zoom));
