@@ -35,6 +35,15 @@ int designLength(const QString& strText) { return std::max(designValue(strText),
 // Scaled and cut toward zero, as the layout file's lengths are meant.
 int scaled(int value, double zoom) { return static_cast<int>(value * zoom); }
 
+// The splash is never larger than its screen, whatever the layout file and
+// the screen factor make of it: a damaged file would otherwise ask for a
+// window (and a background picture) of gigabytes.
+QSize screenSize(const QWidget* widget)
+{
+    const QScreen* pScreen = widget->screen();
+    return pScreen ? pScreen->geometry().size() : QSize(kMaxDesignPixels, kMaxDesignPixels);
+}
+
 struct LineArea
 {
     int x = 0;
@@ -69,8 +78,9 @@ UxSplashScreen::UxSplashScreen(QWidget* parent)
     m_ui->setupUi(this);
     const double zoom = UxResourceMgr::getZoomDPI();
     const QSize formSize = size();
-    resize(static_cast<int>(std::lround(formSize.width() * zoom)),
-        static_cast<int>(std::lround(formSize.height() * zoom)));
+    const QSize screen = screenSize(this);
+    resize(std::min(static_cast<int>(std::lround(formSize.width() * zoom)), screen.width()),
+        std::min(static_cast<int>(std::lround(formSize.height() * zoom)), screen.height()));
     Init();
 }
 
@@ -104,8 +114,18 @@ void UxSplashScreen::Init()
     const QRect screenRect = pScreen ? pScreen->geometry() : QRect();
     const int cx = (screenRect.left() + screenRect.right()) / 2;
     const int cy = (screenRect.top() + screenRect.bottom()) / 2;
-    setGeometry(static_cast<int>(cx - width * zoom * 0.5), static_cast<int>(cy - height * zoom * 0.5),
-        scaled(width, zoom), scaled(height, zoom));
+    // Centred on the screen; a splash cut to the screen's size covers it
+    // exactly rather than hanging over an edge.
+    const QSize screen = screenSize(this);
+    const double w = std::min(width * zoom, double(screen.width()));
+    const double h = std::min(height * zoom, double(screen.height()));
+    int x = static_cast<int>(cx - w * 0.5);
+    int y = static_cast<int>(cy - h * 0.5);
+    if (pScreen) {
+        x = std::clamp(x, screenRect.left(), screenRect.right() + 1 - static_cast<int>(w));
+        y = std::clamp(y, screenRect.top(), screenRect.bottom() + 1 - static_cast<int>(h));
+    }
+    setGeometry(x, y, static_cast<int>(w), static_cast<int>(h));
 
     const auto place = [zoom](QLabel* label, const LineArea& area) {
         label->setGeometry(

@@ -1,5 +1,5 @@
 // The splash window's layout from splashscreen.xml at the screen factor of
-// this process (QT_FONT_DPI 96, 120 or 144 gives 1.0, 1.25 or 1.5).
+// this process (QT_FONT_DPI 96, 120, 144 or 192 gives 1.0, 1.25, 1.5 or 2.0).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -58,6 +58,8 @@ private slots:
     void scaledLayout();
     void layoutParsing_data();
     void layoutParsing();
+    void damagedLayoutStaysOnTheScreen_data();
+    void damagedLayoutStaysOnTheScreen();
     void initAgainReadsTheFileAnew();
     void background();
     void languageChangePutsBackTheFormTexts();
@@ -94,10 +96,12 @@ void TestUxSplashScreen::writeLayout(const QByteArray& content)
 void TestUxSplashScreen::formWithoutLayoutFile()
 {
     UxSplashScreen splash;
-    // The form size is scaled to the nearest integer, the lines stay where the form put them.
+    // The form size is scaled to the nearest integer and cut to the 800 x
+    // 600 screen; the lines stay where the form put them.
     const QSize expected = m_zoom == 1.0 ? QSize(513, 288)
         : m_zoom == 1.25                 ? QSize(641, 360)
-                                         : QSize(770, 432);
+        : m_zoom == 1.5                  ? QSize(770, 432)
+                                         : QSize(800, 576);
     QCOMPARE(splash.size(), expected);
     const Geometry g = geometryOf(splash);
     QCOMPARE(g.version, QRect(350, 220, 131, 20));
@@ -131,6 +135,11 @@ void TestUxSplashScreen::scaledLayout_data()
     QTest::newRow("1.5") << 1.5
                          << Geometry { { 24, 74, 750, 450 }, { 15, 405, 450, 24 }, { -4, 60, 180, 30 },
                                 { 22, 421, 705, 27 } };
+    // 1000 x 600 does not fit: the splash covers the screen, the lines keep
+    // their scaled places.
+    QTest::newRow("2.0") << 2.0
+                         << Geometry { { 0, 0, 800, 600 }, { 20, 540, 600, 32 }, { -6, 80, 240, 40 },
+                                { 30, 562, 940, 36 } };
 }
 
 void TestUxSplashScreen::scaledLayout()
@@ -197,12 +206,13 @@ void TestUxSplashScreen::layoutParsing_data()
                       "<Message x='1'/><Message x='9'/></b></a>")
         << QRect(349, 274, 100, 50) << QRect(1, 0, 0, 0) << vl << vl << QStringList { "", "", "" };
     // A length no screen can hold is cut to a large but sane one instead of
-    // overflowing when scaled; negative sizes are none.
+    // overflowing when scaled, and the splash to its screen; negative sizes
+    // are none.
     QTest::newRow("absurd sizes") << QByteArray(
         "<a><b><Width>2000000000</Width><Height>-40</Height>"
         "<Message x='-2000000000' y='5' width='2147483647' height='-1'/></b></a>")
-                                  << QRect(399 - 8192, 299, 16384, 0) << QRect(-16384, 5, 16384, 0) << vl
-                                  << vl << QStringList { "", "", "" };
+                                  << QRect(0, 299, 800, 0) << QRect(-16384, 5, 16384, 0) << vl << vl
+                                  << QStringList { "", "", "" };
 }
 
 void TestUxSplashScreen::layoutParsing()
@@ -223,6 +233,49 @@ void TestUxSplashScreen::layoutParsing()
     QCOMPARE(int(window.findChild<QLabel*>(QStringLiteral("lblMessage"))->alignment()), messageAlign);
     QCOMPARE(int(window.findChild<QLabel*>(QStringLiteral("lblVersion"))->alignment()), versionAlign);
     QCOMPARE((QStringList { window.MessageColor(), window.VersionColor(), window.CopyRightColor() }), colors);
+}
+
+void TestUxSplashScreen::damagedLayoutStaysOnTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QSize>("designSize");
+    QTest::newRow("both lengths") << QByteArray("<a><b><Width>40000</Width><Height>99999999</Height></b></a>")
+                                  << QSize(16384, 16384);
+    QTest::newRow("width") << QByteArray("<a><b><Width>20000</Width><Height>100</Height></b></a>")
+                           << QSize(16384, 100);
+    QTest::newRow("height") << QByteArray("<a><b><Width>100</Width><Height>16384</Height></b></a>")
+                            << QSize(100, 16384);
+}
+
+void TestUxSplashScreen::damagedLayoutStaysOnTheScreen()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QSize, designSize);
+    // At 192 dpi the lengths of a damaged file came to a 32768 x 32768
+    // window, and its background picture was scaled to that size.
+    writeLayout(xml);
+    UxSplashScreen splash;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize expected(std::min(int(designSize.width() * m_zoom), screen.width()),
+        std::min(int(designSize.height() * m_zoom), screen.height()));
+    QCOMPARE(splash.size(), expected);
+    QVERIFY2(screen.contains(splash.geometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(splash.x())
+                       .arg(splash.y())
+                       .arg(splash.width())
+                       .arg(splash.height())));
+
+    const QString strPicture = m_appDir.filePath(QStringLiteral("splash.png"));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(strPicture, "PNG"));
+    splash.setBackgroundImage(strPicture);
+    QMovie* movie = nullptr;
+    for (const QLabel* label : splash.findChildren<QLabel*>())
+        movie = label->movie() ? label->movie() : movie;
+    QVERIFY(movie);
+    QCOMPARE(movie->scaledSize(), expected);
 }
 
 void TestUxSplashScreen::initAgainReadsTheFileAnew()
