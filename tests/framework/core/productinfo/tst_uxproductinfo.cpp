@@ -3,9 +3,11 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 // Parsing the three product texts and answering from them. No language is
 // set here, so the current language is the empty code: a language record
@@ -15,6 +17,7 @@ class TestUxProductInfo : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void productFields_data();
     void productFields();
@@ -29,6 +32,9 @@ private slots:
     void affiliateVersion();
     void customBrand();
     void diagnosticCopies();
+
+private:
+    std::unique_ptr<VtSandbox> m_sandbox;
 };
 
 namespace {
@@ -95,11 +101,13 @@ const QString kEnRecord = QStringLiteral(
     "<LocaleManual enable=\"0\">en.pdf</LocaleManual></Language>");
 } // namespace
 
-void TestUxProductInfo::cleanup()
+void TestUxProductInfo::init()
 {
-    UxProductInfo::release();
-    UxResourceMgr::release();
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
 }
+
+void TestUxProductInfo::cleanup() { m_sandbox.reset(); }
 
 void TestUxProductInfo::productFields_data()
 {

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <memory>
+
 #include "instancehelperprocess.h"
 #include "recordingactivator.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
 #include "uxsingleinstance.h"
+#include "vtsandbox.h"
 
 class TestUxSingleInstance : public QObject
 {
@@ -13,6 +16,7 @@ class TestUxSingleInstance : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void activationSequence_data();
@@ -33,14 +37,21 @@ private slots:
 
 private:
     QByteArray m_display;
+    std::unique_ptr<VtSandbox> m_sandbox;
 };
 
 void TestUxSingleInstance::initTestCase() { m_display = qgetenv("DISPLAY"); }
 
+void TestUxSingleInstance::init()
+{
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
+}
+
 void TestUxSingleInstance::cleanup()
 {
     qputenv("DISPLAY", m_display);
-    UxSingleInstance::release();
+    m_sandbox.reset();
     UxSingleInstance::setActivatorForTesting(nullptr);
     UxSingleInstance::setKeyForTesting(QString());
 }
@@ -275,9 +286,6 @@ void TestUxSingleInstance::productNativeNameIsTheKey()
     QVERIFY(UxSingleInstance::instance()->isAppRunnabled());
     QVERIFY(!InstanceHelperProcess::probe(QStringLiteral("Vantor Keyed")).bRunnable);
     QVERIFY(InstanceHelperProcess::probe(QStringLiteral("Vantor")).bRunnable);
-    UxSingleInstance::release();
-    UxProductInfo::release();
-    UxResourceMgr::release();
 }
 
 QTEST_MAIN(TestUxSingleInstance)

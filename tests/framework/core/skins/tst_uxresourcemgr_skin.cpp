@@ -5,12 +5,13 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "uxapplicationdir.h"
+#include <memory>
+
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 namespace {
 bool writeFile(const QString& path, const QByteArray& content)
@@ -80,17 +81,16 @@ private:
     // A fresh resource manager over the prepared folder.
     UxResourceMgr* restart();
 
-    QScopedPointer<QTemporaryDir> m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
     QString m_skinDir;
 };
 
 void TestUxResourceMgrSkin::init()
 {
-    m_appDir.reset(new QTemporaryDir);
-    QVERIFY(m_appDir->isValid());
-    m_skinDir = m_appDir->path() + QStringLiteral("/skin");
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
+    m_skinDir = m_sandbox->path(QStringLiteral("skin"));
     QVERIFY(QDir().mkpath(m_skinDir));
-    UxApplicationDir::setPathForTesting(m_appDir->path());
 }
 
 void TestUxResourceMgrSkin::cleanup()
@@ -98,18 +98,15 @@ void TestUxResourceMgrSkin::cleanup()
     // Leave no package of this test registered for the next one.
     if (UxResourceMgr* mgr = UxResourceMgr::instance(); mgr->isSkinInstalled(QStringLiteral("empty")))
         mgr->setCurrentSkin(QStringLiteral("empty"));
-    UxResourceMgr::release();
-    UxProductInfo::release();
+    m_sandbox.reset();
     qApp->setStyleSheet(QString());
-    UxApplicationDir::setPathForTesting(QString());
 }
 
 UxResourceMgr* TestUxResourceMgrSkin::restart()
 {
     // An empty folder skin to fall back on when a test ends.
     QDir().mkpath(m_skinDir + QStringLiteral("/empty"));
-    UxResourceMgr::release();
-    return UxResourceMgr::instance();
+    return m_sandbox->restartResources();
 }
 
 void TestUxResourceMgrSkin::discovery()
@@ -139,8 +136,7 @@ void TestUxResourceMgrSkin::discovery()
 void TestUxResourceMgrSkin::noSkinFolder()
 {
     QVERIFY(QDir(m_skinDir).removeRecursively());
-    UxResourceMgr::release();
-    UxResourceMgr* mgr = UxResourceMgr::instance();
+    UxResourceMgr* mgr = m_sandbox->restartResources();
     QVERIFY(mgr->installSkins().isEmpty());
     QCOMPARE(mgr->preferedSkin(), QString());
     QSignalSpy changed(mgr, &UxResourceMgr::skinChanged);

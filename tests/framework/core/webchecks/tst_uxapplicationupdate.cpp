@@ -113,7 +113,7 @@ private slots:
 private:
     void makeUpdater(const QString& url);
 
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
     std::unique_ptr<LocalHttpServer> m_server;
     std::unique_ptr<QNetworkAccessManager> m_manager;
     std::unique_ptr<UxApplicationUpdate> m_updater;
@@ -133,7 +133,7 @@ void TestUxApplicationUpdate::cleanup()
     m_manager.reset();
     m_server.reset();
     QDir(QDir::homePath() + QStringLiteral("/Tesmor_Test")).removeRecursively();
-    WebCheckTestKit::tearDown();
+    WebCheckTestKit::tearDown(m_sandbox);
 }
 
 void TestUxApplicationUpdate::makeUpdater(const QString& url)
@@ -141,7 +141,7 @@ void TestUxApplicationUpdate::makeUpdater(const QString& url)
     m_updater.reset();
     WebCheckTestKit::Product product;
     product.updateUrl = url;
-    WebCheckTestKit::setUp(product, m_appDir.path());
+    WebCheckTestKit::setUp(product, m_sandbox);
     m_updater = std::make_unique<UxApplicationUpdate>();
     m_updater->setNetworkAccessManager(m_manager.get());
 }
@@ -475,7 +475,7 @@ void TestUxApplicationUpdate::timerIntervalFromProduct()
     WebCheckTestKit::Product product;
     if (!param.isNull())
         product.params.insert(QStringLiteral("timerAutoUpdateCheckInterval"), param);
-    WebCheckTestKit::setUp(product, m_appDir.path());
+    WebCheckTestKit::setUp(product, m_sandbox);
     UxApplicationUpdate updater;
     QTEST(updater.timerInterval(), "expectedMs");
     QVERIFY(!updater.isTimingChecking());

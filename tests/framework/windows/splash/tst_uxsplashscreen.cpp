@@ -8,13 +8,14 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
-#include "uxapplicationdir.h"
+#include <memory>
+
 #include "uxresourcemgr.h"
 #include "uxsplashscreen.h"
+#include "vtsandbox.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ class TestUxSplashScreen : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -70,7 +72,7 @@ private:
     void writeLayout(const QByteArray& content);
 
     double m_zoom = 1.0;
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
 };
 
 void TestUxSplashScreen::initTestCase()
@@ -79,16 +81,19 @@ void TestUxSplashScreen::initTestCase()
     QVERIFY(m_zoom > 0.0);
     // The framework's own measurement must agree with the factor this test expects.
     QCOMPARE(UxResourceMgr::getZoomDPI(), m_zoom);
-    UxApplicationDir::setPathForTesting(m_appDir.path());
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
 }
 
-void TestUxSplashScreen::init() { QFile::remove(m_appDir.filePath(QStringLiteral("splashscreen.xml"))); }
+void TestUxSplashScreen::cleanupTestCase() { m_sandbox.reset(); }
 
-void TestUxSplashScreen::cleanup() { QFile::remove(m_appDir.filePath(QStringLiteral("splashscreen.xml"))); }
+void TestUxSplashScreen::init() { QFile::remove(m_sandbox->path(QStringLiteral("splashscreen.xml"))); }
+
+void TestUxSplashScreen::cleanup() { QFile::remove(m_sandbox->path(QStringLiteral("splashscreen.xml"))); }
 
 void TestUxSplashScreen::writeLayout(const QByteArray& content)
 {
-    QFile file(m_appDir.filePath(QStringLiteral("splashscreen.xml")));
+    QFile file(m_sandbox->path(QStringLiteral("splashscreen.xml")));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(content), qint64(content.size()));
 }
@@ -266,7 +271,7 @@ void TestUxSplashScreen::damagedLayoutStaysOnTheScreen()
                        .arg(splash.width())
                        .arg(splash.height())));
 
-    const QString strPicture = m_appDir.filePath(QStringLiteral("splash.png"));
+    const QString strPicture = m_sandbox->path(QStringLiteral("splash.png"));
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
     QVERIFY(picture.save(strPicture, "PNG"));
@@ -299,7 +304,7 @@ void TestUxSplashScreen::initAgainReadsTheFileAnew()
         + QByteArray("</c>").repeated(30000) + "</b></a>");
     splash.Init();
     QCOMPARE(splash.size(), QSize(int(200 * m_zoom), int(80 * m_zoom)));
-    QVERIFY(QFile::remove(m_appDir.filePath(QStringLiteral("splashscreen.xml"))));
+    QVERIFY(QFile::remove(m_sandbox->path(QStringLiteral("splashscreen.xml"))));
     splash.Init();
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblMessage"))->x(), int(8 * m_zoom));
 }
@@ -307,7 +312,7 @@ void TestUxSplashScreen::initAgainReadsTheFileAnew()
 void TestUxSplashScreen::background()
 {
     writeLayout(kFullLayout);
-    const QString strPicture = m_appDir.filePath(QStringLiteral("splash.png"));
+    const QString strPicture = m_sandbox->path(QStringLiteral("splash.png"));
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(QColor(10, 200, 30));
     QVERIFY(picture.save(strPicture, "PNG"));
@@ -333,7 +338,7 @@ void TestUxSplashScreen::background()
     QCOMPARE(shown.pixelColor(splash.width() - 3, 3), QColor(10, 200, 30));
 
     // A second picture replaces the first; an unreadable one leaves the lines alone.
-    splash.setBackgroundImage(m_appDir.filePath(QStringLiteral("missing.png")));
+    splash.setBackgroundImage(m_sandbox->path(QStringLiteral("missing.png")));
     int movieLabels = 0;
     for (QLabel* label : splash.findChildren<QLabel*>())
         movieLabels += label->movie() ? 1 : 0;
