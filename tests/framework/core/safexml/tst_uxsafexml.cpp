@@ -26,6 +26,16 @@ QByteArray entityDeclarations(int nCount)
     return dtd + "]><u>&e1;</u>";
 }
 
+// The window may go 100 ms without a repaint; a busy machine gets five
+// times that here. The sanitizers' allocator makes every allocation (Qt's
+// too) many times slower, so their build gets ten times more again: what is
+// timed is the program as it ships.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kLongestMs = 5000;
+#else
+constexpr qint64 kLongestMs = 500;
+#endif
+
 } // namespace
 
 class TestUxSafeXml : public QObject
@@ -149,9 +159,7 @@ void TestUxSafeXml::noInputHoldsTheCaller()
     document.clear();
     const qint64 nMs = clock.elapsed();
     qInfo("%lld ms", nMs);
-    // The window may go 100 ms without a repaint; a busy machine gets five
-    // times that here.
-    QVERIFY2(nMs < 500, qPrintable(QString::number(nMs)));
+    QVERIFY2(nMs < kLongestMs, qPrintable(QString::number(nMs)));
 }
 
 QTEST_GUILESS_MAIN(TestUxSafeXml)
