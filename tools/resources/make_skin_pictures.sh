@@ -7,7 +7,6 @@ set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 out=${1:-$top/data/skin}
-font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 
 # skin <name> <face> <face-hover> <face-pressed> <edge> <glyph> <accent> <accent-dark> <panel-top> <panel-bottom>
 skin() {
@@ -15,26 +14,7 @@ skin() {
     local img=$out/$name/images fw=$out/$name/Framework
     mkdir -p "$img" "$fw"
 
-    # Caption buttons, 30x24: glyph in three states, close turns red.
-    local state bg
-    for state in normal hover pressed; do
-        case $state in normal) bg=none ;; hover) bg="$faceHover" ;; pressed) bg="$facePressed" ;; esac
-        convert -size 30x24 xc:"$bg" -stroke "$glyph" -strokewidth 1.6 -fill none \
-            -draw "line 10,16 20,16" "$img/sysbtn_min_$state.png"
-        convert -size 30x24 xc:"$bg" -stroke "$glyph" -strokewidth 1.4 -fill none \
-            -draw "rectangle 10,7 20,17" -draw "line 10,8 20,8" "$img/sysbtn_max_$state.png"
-        convert -size 30x24 xc:"$bg" -stroke "$glyph" -strokewidth 1.3 -fill none \
-            -draw "polyline 12,8 12,6 21,6 21,14 19,14" -draw "rectangle 9,9 18,17" "$img/sysbtn_restore_$state.png"
-        convert -size 30x24 xc:"$bg" -stroke "$glyph" -strokewidth 1.4 -fill "$glyph" \
-            -draw "line 9,8 21,8" -draw "line 9,12 21,12" -draw "line 9,16 21,16" "$img/sysbtn_menu_$state.png"
-    done
-    convert -size 30x24 xc:none -stroke "$glyph" -strokewidth 1.6 \
-        -draw "line 10,7 20,17" -draw "line 20,7 10,17" "$img/sysbtn_close_normal.png"
-    convert -size 30x24 xc:'#e81123' -stroke white -strokewidth 1.6 \
-        -draw "line 10,7 20,17" -draw "line 20,7 10,17" "$img/sysbtn_close_hover.png"
-    convert -size 30x24 xc:'#a50d1a' -stroke white -strokewidth 1.6 \
-        -draw "line 10,7 20,17" -draw "line 20,7 10,17" "$img/sysbtn_close_pressed.png"
-
+    local state
     # Push buttons, 24x24 with 4-pixel rounded corners (drawn as border images).
     local f
     for state in normal hover pressed disabled; do
@@ -82,20 +62,15 @@ skin() {
             "$img/snapshot_$state.png"
     done
 
-    # Backgrounds: caption and play bar gradients, the window's mask.
-    convert -size 8x32 gradient:"$top"-"$bottom" "$img/titlebar_bg.png"
+    # Background: the play bar's gradient. (The window kit's pictures come
+    # from make_windowkit_pictures.sh.)
     convert -size 8x64 gradient:"$top"-"$bottom" "$img/controlpanel_bg.png"
-    convert -size 64x64 xc:black -fill white -draw "roundrectangle 0,0 63,63 6,6" "$img/window_mask.png"
 
-    # Framework pictures: large icon, about banner, start page.
+    # Framework pictures: large icon and start page (the about picture is drawn
+    # by make_dialog_pictures.sh).
     convert -size 64x64 xc:none -fill "$accentDark" -draw "roundrectangle 2,2 61,61 12,12" \
         -fill "$accent" -draw "roundrectangle 2,2 61,55 12,12" \
         -fill white -draw "polygon 24,17 24,47 48,32" "$fw/appLarge.png"
-    convert -size 420x170 gradient:"$accent"-"$accentDark" \
-        -fill white -draw "polygon 36,50 36,120 92,85" \
-        -font "$font" -pointsize 44 -annotate +118+102 "Vantor" \
-        -fill "rgba(255,255,255,0.75)" -pointsize 14 -annotate +122+130 "Blu-ray & Media Player" \
-        "$fw/about.png"
     convert -size 640x360 radial-gradient:"$top"-"$bottom" \
         -fill "rgba(255,255,255,0.12)" -draw "circle 320,180 320,100" \
         -fill "rgba(255,255,255,0.55)" -draw "polygon 295,140 295,220 365,180" \
@@ -107,4 +82,6 @@ skin default '#3a3d43' '#4a4e56' '#2a2c30' '#1c1d20' '#e6e8eb' '#2f8fe0' '#1c64a
 skin silver  '#f4f5f7' '#ffffff' '#d9dce1' '#a9aeb6' '#3b3f45' '#d8752b' '#a5531a' '#eceef1' '#cfd3d9'
 
 # 8-bit colour and no metadata keeps the packages small and the files stable.
-find "$out" -name '*.png' -exec mogrify -strip -depth 8 -define png:compression-level=9 {} +
+# The dialogs' pictures come from make_dialog_pictures.sh and keep theirs.
+find "$out" -name '*.png' ! -path '*/Dialogs/*' ! -path '*/Framework/about.png' \
+    -exec mogrify -strip -depth 8 -define png:compression-level=9 {} +

@@ -13,9 +13,9 @@ namespace {
 
 const QString kProductName = QStringLiteral("Vantor");
 
-// The mark shared by the icon and the splash: a disc with a play triangle,
-// on a rounded square, drawn into the square (0, 0, side, side).
-void drawMark(QPainter& p, double side)
+} // namespace
+
+void SplashArt::drawMark(QPainter& p, double side)
 {
     p.save();
     const QRectF tile(side * 0.04, side * 0.04, side * 0.92, side * 0.92);
@@ -67,6 +67,8 @@ void drawMark(QPainter& p, double side)
     p.drawPath(play);
     p.restore();
 }
+
+namespace {
 
 void drawBackground(QPainter& p)
 {
@@ -173,7 +175,7 @@ void drawTitle(QPainter& p, const QString& strTagline)
 {
     p.save();
     p.translate(30, 46);
-    drawMark(p, 48);
+    SplashArt::drawMark(p, 48);
     p.restore();
 
     QFont name(QStringLiteral("DejaVu Sans"));
