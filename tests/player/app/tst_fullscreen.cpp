@@ -176,6 +176,7 @@ private slots:
     void sizeCommands();
     void sizeCommandInFullScreen();
     void sizeWithoutVideo();
+    void screenArea();
 
     void contextMenu();
 
@@ -522,6 +523,25 @@ void TestFullScreen::sizeWithoutVideo()
     window->onActionNormalSize();
     QCOMPARE(window->size(), room.expandedTo(window->minimumSize()));
     QCOMPARE(window->width(), window->minimumWidth());
+}
+
+void TestFullScreen::screenArea()
+{
+    // Without a test's area, the screen's own work area; a window off every
+    // screen still gets one.
+    QWidget window;
+    window.resize(300, 200);
+    window.move(100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(!screen.isEmpty());
+    QCOMPARE(ScreenArea::availableFor(&window), screen);
+    auto* child = new QWidget(&window);
+    QCOMPARE(ScreenArea::availableFor(child), screen);
+    window.move(-5000, -5000);
+    QCOMPARE(ScreenArea::availableFor(&window), screen);
+    QCOMPARE(ScreenArea::availableFor(nullptr), screen);
 }
 
 void TestFullScreen::contextMenu()
