@@ -304,6 +304,7 @@ void TestMainWindow::idleWindow()
             "actionNext hidden", "actionNext_Chapter disabled", "actionPrevious_Chapter disabled",
             "actionNext_Title disabled", "actionPrevious_Title disabled", "bar.btnSpeakerOff hidden",
             "bar.btnSpeakerOn shown", "bar.btnSnapFolOpen enabled", "bar.webViewlocal hidden",
+            "bar.btnNavPanel hidden", "bar.btnRestore hidden", "bar.btnFullScreen shown",
             "bar.lblImage shown", "bar.lblMeidaName text=_" });
     QVERIFY(w.controlPanel()->isHidden());
     QVERIFY(w.controlPanel()->isWindow());
