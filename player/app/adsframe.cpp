@@ -57,6 +57,10 @@ AdsFrame::AdsFrame(QWidget* parent)
 
 AdsFrame::~AdsFrame()
 {
+    // A page still loading reports its end while the views are destroyed,
+    // after this banner has gone; no slot of ours may run then.
+    disconnect(m_pUi->webView_Local, nullptr, this, nullptr);
+    disconnect(m_pUi->webView_web, nullptr, this, nullptr);
     dropReply(m_pAdsReply);
     dropReply(m_pPictureReply);
     // A page still loading reports its end while its view goes, after this
