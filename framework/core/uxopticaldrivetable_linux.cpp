@@ -53,15 +53,32 @@ bool readMounts(const UxOpticalDriveTable::Locations& locations, QHash<QString, 
     static const QRegularExpression s_separator(QStringLiteral("[ \\t]+"));
     for (const QByteArray& line : lines) {
         const QStringList fields = QString::fromUtf8(line).split(s_separator, Qt::SkipEmptyParts);
-        if (fields.size() < 3)
+        QString strSource;
+        Mount mount;
+        // Mount-info lines hold at least six fields, optional ones, a lone "-",
+        // then the file system type and the source; classic lines hold six.
+        const int nSeparator = fields.indexOf(QStringLiteral("-"), 6);
+        if (nSeparator >= 6 && fields.size() >= nSeparator + 3) {
+            // A bind mount of a folder inside the disc is not the disc's root.
+            if (fields.at(3) != QLatin1String("/"))
+                continue;
+            strSource = fields.at(nSeparator + 2);
+            mount.strMountPoint = fields.at(4);
+            mount.strFileSystem = fields.at(nSeparator + 1);
+        } else if (fields.size() >= 3) {
+            strSource = fields.at(0);
+            mount.strMountPoint = fields.at(1);
+            mount.strFileSystem = fields.at(2);
+        } else {
             continue;
+        }
         const QString strDevice
-            = kernelNameOf(UxOpticalDriveTable::decodeMountField(fields.at(0)), locations.strDevDir);
+            = kernelNameOf(UxOpticalDriveTable::decodeMountField(strSource), locations.strDevDir);
         if (!opticalDeviceName().match(strDevice).hasMatch() || mounts.contains(strDevice))
             continue;
-        mounts.insert(strDevice,
-            Mount { UxOpticalDriveTable::decodeMountField(fields.at(1)),
-                UxOpticalDriveTable::decodeMountField(fields.at(2)) });
+        mount.strMountPoint = UxOpticalDriveTable::decodeMountField(mount.strMountPoint);
+        mount.strFileSystem = UxOpticalDriveTable::decodeMountField(mount.strFileSystem);
+        mounts.insert(strDevice, mount);
     }
     return true;
 }
@@ -100,8 +117,10 @@ UxOpticalDriveTable::UxOpticalDriveTable()
 UxOpticalDriveTable::UxOpticalDriveTable(const Locations& locations)
 {
     m_bValid = read(locations);
-    if (!m_bValid)
+    if (!m_bValid) {
         m_drives.clear();
+        m_listDevices.clear();
+    }
 }
 
 QStringList UxOpticalDriveTable::roots() const
@@ -157,6 +176,7 @@ bool UxOpticalDriveTable::read(const Locations& locations)
         return true;
     std::sort(devices.begin(), devices.end(),
         [](const QString& a, const QString& b) { return deviceNumber(a) < deviceNumber(b); });
+    m_listDevices = devices;
 
     QHash<QString, Mount> mounts;
     if (!readMounts(locations, mounts))

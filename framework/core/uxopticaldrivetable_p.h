@@ -9,7 +9,9 @@
 // The optical drives of a Linux system: the SCSI CD-ROM block devices
 // (sr0, sr1, ...) joined with the mount table, so that a drive holding a
 // mounted disc has a root to open. Every location is a parameter so that the
-// table can be read from a prepared tree instead of the running system.
+// table can be read from a prepared tree instead of the running system. The
+// mount table may be in the classic form (/proc/self/mounts) or in the
+// mount-info form (/proc/self/mountinfo).
 class FRAMEWORK_EXPORT UxOpticalDriveTable final
 {
 public:
@@ -41,6 +43,8 @@ public:
     bool isValid() const { return m_bValid; }
     // The mounted optical drives in device order (sr2 before sr10).
     const QList<Drive>& drives() const { return m_drives; }
+    // Every optical device, mounted or not, in the same order.
+    const QStringList& devices() const { return m_listDevices; }
     // The roots of drives(), in the same order.
     QStringList roots() const;
     // The label of the drive mounted at strRoot when its file system is UDF
@@ -60,4 +64,5 @@ private:
 
     bool m_bValid = false;
     QList<Drive> m_drives;
+    QStringList m_listDevices;
 };

@@ -69,6 +69,7 @@ class TestUxOpticalDriveTable : public QObject
 
 private slots:
     void listsMountedDrivesInDeviceOrder();
+    void readsMountInfoForm();
     void volumeName_data();
     void volumeName();
     void holdsPath_data();
@@ -100,6 +101,37 @@ void TestUxOpticalDriveTable::listsMountedDrivesInDeviceOrder()
     QCOMPARE(drives.at(1).strLabel, QStringLiteral("FILM_%1T%1").arg(QChar(0xe9)));
     QCOMPARE(drives.at(2).strDevice, QStringLiteral("sr10"));
     QCOMPARE(drives.at(2).strFileSystem, QStringLiteral("iso9660"));
+    // The device list also holds the empty drive.
+    QCOMPARE(table.devices(),
+        (QStringList {
+            QStringLiteral("sr0"), QStringLiteral("sr1"), QStringLiteral("sr2"), QStringLiteral("sr10") }));
+}
+
+void TestUxOpticalDriveTable::readsMountInfoForm()
+{
+    FakeSystem system;
+    // The same machine seen through the mount-info form: optional fields
+    // between the options and the "-", a bind mount of a folder inside the
+    // sr1 disc listed before the disc's own mount, escapes in the mount point.
+    QFile file(system.locations().strMountTable);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("22 1 0:21 / /sys rw,nosuid shared:7 - sysfs sysfs rw\n"
+               "1 0 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+               "40 1 11:0 / /media/user/MY\\040MOVIE ro,nosuid,nodev shared:20 master:3 - udf /dev/sr0 ro\n"
+               "41 1 11:1 /BDMV /srv/bdmv ro - UDF /dev/cdrom ro\n"
+               "42 1 11:1 / /mnt/bd ro - UDF /dev/cdrom ro\n"
+               "43 1 11:10 / /media/user/BACKUP ro - iso9660 /dev/sr10 ro\n"
+               "44 1 0:50 / /media/user/- rw - tmpfs tmpfs rw\n"
+               "45 1 0:51 / /short rw -\n");
+    file.close();
+    const UxOpticalDriveTable table(system.locations());
+    QVERIFY(table.isValid());
+    QCOMPARE(table.roots(),
+        (QStringList { QStringLiteral("/media/user/MY MOVIE/"), QStringLiteral("/mnt/bd/"),
+            QStringLiteral("/media/user/BACKUP/") }));
+    QCOMPARE(table.drives().at(1).strFileSystem, QStringLiteral("UDF"));
+    QCOMPARE(table.volumeName(QStringLiteral("/media/user/MY MOVIE")), QStringLiteral("MY MOVIE"));
+    QVERIFY(!table.holdsPath(QStringLiteral("/srv/bdmv/index.bdmv")));
 }
 
 void TestUxOpticalDriveTable::volumeName_data()
