@@ -13,6 +13,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "framework.h"
+#include "platform/uxmediamonitor.h"
 #include "uxaboutdlg.h"
 #include "uxappavailablecheck.h"
 #include "uxapplicationupdate.h"
@@ -84,6 +85,7 @@ UxMainWindow::UxMainWindow(QWidget* parent)
             update, &UxApplicationUpdate::appUpdateCheckResult, this, &UxMainWindow::onAppUpdateCheckResult);
     if (UxAppAvailableCheck* check = Framework::appAvailableCheck())
         connect(check, &UxAppAvailableCheck::appAvailableCheck, this, &UxMainWindow::onAppAvailableCheck);
+    setMediaMonitor(new UxMediaMonitor(this));
     Framework::setUxMainWindow(this);
 }
 
@@ -132,8 +134,8 @@ bool UxMainWindow::setContentWindow(QWidget* content, bool bShowTitleBar)
 
     m_pTitleBarEx = qobject_cast<UxWinTitleBarEx*>(caption);
     if (m_pTitleBarEx) {
-        if (auto* mainWindow = qobject_cast<QMainWindow*>(content))
-            m_pTitleBarEx->setMenuBar(mainWindow->menuBar());
+        if (QMenuBar* menuBar = m_pMenus->menuBar())
+            m_pTitleBarEx->setMenuBar(menuBar);
         connect(m_pTitleBarEx, &UxWinTitleBarEx::tbtnIClicked, this, &UxMainWindow::ontbtnIClicked);
     }
 
@@ -216,6 +218,29 @@ bool UxMainWindow::loadDefaultWindowPos(int nWidth, int nHeight)
 
 bool UxMainWindow::saveWindowPos() { return UxMainWindowFrame::saveWindowPos(this); }
 
+void UxMainWindow::setMediaMonitor(UxMediaMonitor* monitor)
+{
+    if (monitor == m_pMediaMonitor)
+        return;
+    if (m_pMediaMonitor) {
+        m_pMediaMonitor->disconnect(this);
+        m_pMediaMonitor->deleteLater();
+    }
+    m_pMediaMonitor = monitor;
+    if (!monitor)
+        return;
+    monitor->setParent(this);
+    // In place of the system's device notices: a medium's arrival, and a disc
+    // gone from the drive named by the unit mask.
+    connect(monitor, &UxMediaMonitor::mediumArrived, this, [this]() { emit DeviecArriveal(); });
+    connect(monitor, &UxMediaMonitor::mediumRemoved, this, [this](uint nUnitMask) {
+        if (nUnitMask != 0)
+            emit DVDMoveComplete(nUnitMask);
+    });
+}
+
+UxMediaMonitor* UxMainWindow::mediaMonitor() const { return m_pMediaMonitor; }
+
 bool UxMainWindow::enableMainWindowInteraction() const { return m_bInteractionEnabled; }
 
 void UxMainWindow::setMainWindowInteractionEnabled(bool bEnabled)
@@ -239,6 +264,8 @@ QMenu* UxMainWindow::menuFile() const { return m_pMenus->menuFile(); }
 QMenu* UxMainWindow::menuTools() const { return m_pMenus->menuTools(); }
 
 QMenu* UxMainWindow::menuHelp() const { return m_pMenus->menuHelp(); }
+
+QMenuBar* UxMainWindow::menuBar() const { return m_pMenus->menuBar(); }
 
 void UxMainWindow::on_changeSkin() { UxStandardMenus::chooseSkin(sender()); }
 

@@ -12,8 +12,10 @@
 #include <QWidget>
 
 class QMenu;
+class QMenuBar;
 class UxBackgroundWidget;
 class UxMainWindowUpdates;
+class UxMediaMonitor;
 class UxStandardMenus;
 class UxWidgetFrame;
 class UxWinTitleBarEx;
@@ -24,7 +26,8 @@ class UxWinTitleBarEx;
 // bar, the update and availability reactions, and the stored geometry. The
 // content decides which caption buttons there are; closing asks the content.
 // The last one constructed is the framework's main window
-// (Framework::uxMainWindow()) until it is destroyed.
+// (Framework::uxMainWindow()) until it is destroyed. Discs arriving in and
+// leaving the optical drives are reported by its media monitor.
 class FRAMEWORK_EXPORT UxMainWindow : public QWidget
 {
     Q_OBJECT
@@ -57,6 +60,12 @@ public:
     bool loadDefaultWindowPos(int nWidth, int nHeight);
     bool saveWindowPos();
 
+    // The monitor whose notices become DeviecArriveal() and DVDMoveComplete();
+    // the window takes it over and deletes the one it had. The window starts
+    // with one that watches the system.
+    void setMediaMonitor(UxMediaMonitor* monitor);
+    UxMediaMonitor* mediaMonitor() const;
+
     bool enableMainWindowInteraction() const;
     void setMainWindowInteractionEnabled(bool bEnabled);
 
@@ -66,6 +75,10 @@ public:
     QMenu* menuFile() const;
     QMenu* menuTools() const;
     QMenu* menuHelp() const;
+    // The content's menu bar, which now lies in the caption's strip. Ask here
+    // rather than the content: QMainWindow::menuBar() would make a new, empty
+    // one once its own has moved.
+    QMenuBar* menuBar() const;
 
 signals:
     // A disc left the drive of the unit mask (bit N for drive N).
@@ -120,4 +133,5 @@ private:
     bool m_bInteractionEnabled = true;
     QColor m_linkDefaultColor;
     QRect m_rectNormal;
+    QPointer<UxMediaMonitor> m_pMediaMonitor;
 };

@@ -375,6 +375,7 @@ void TestUxMainWindowBase::maximiseWithoutWindowManager()
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QVERIFY(again.isMaximized());
     QTRY_COMPARE(again.geometry(), work);
+    QGuiApplication::sync();
     again.showNormal();
     QTRY_COMPARE(again.geometry(), normal);
 }
