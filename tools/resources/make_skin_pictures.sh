@@ -14,28 +14,8 @@ skin() {
     local img=$out/$name/images fw=$out/$name/Framework
     mkdir -p "$img" "$fw"
 
-    # Caption buttons, 30x24: glyph in three states, close turns red.
-    local state bg
-    for state in normal hover pressed; do
-        case $state in normal) bg=none ;; hover) bg="$faceHover" ;; pressed) bg="$facePressed" ;; esac
-        convert -size 30x24 xc:"$bg" -stroke "$glyph" -strokewidth 1.6 -fill none \
-            -draw "line 10,16 20,16" "$img/sysbtn_min_$state.png"
-        convert -size 30x24 xc:"$bg" -stroke "$glyph" -strokewidth 1.4 -fill none \
-            -draw "rectangle 10,7 20,17" -draw "line 10,8 20,8" "$img/sysbtn_max_$state.png"
-        convert -size 30x24 xc:"$bg" -stroke "$glyph" -strokewidth 1.3 -fill none \
-            -draw "polyline 12,8 12,6 21,6 21,14 19,14" -draw "rectangle 9,9 18,17" "$img/sysbtn_restore_$state.png"
-        convert -size 30x24 xc:"$bg" -stroke "$glyph" -strokewidth 1.4 -fill "$glyph" \
-            -draw "line 9,8 21,8" -draw "line 9,12 21,12" -draw "line 9,16 21,16" "$img/sysbtn_menu_$state.png"
-    done
-    convert -size 30x24 xc:none -stroke "$glyph" -strokewidth 1.6 \
-        -draw "line 10,7 20,17" -draw "line 20,7 10,17" "$img/sysbtn_close_normal.png"
-    convert -size 30x24 xc:'#e81123' -stroke white -strokewidth 1.6 \
-        -draw "line 10,7 20,17" -draw "line 20,7 10,17" "$img/sysbtn_close_hover.png"
-    convert -size 30x24 xc:'#a50d1a' -stroke white -strokewidth 1.6 \
-        -draw "line 10,7 20,17" -draw "line 20,7 10,17" "$img/sysbtn_close_pressed.png"
-
     # Push buttons, 24x24 with 4-pixel rounded corners (drawn as border images).
-    local f
+    local state f
     for state in normal hover pressed disabled; do
         case $state in normal) f="$face" ;; hover) f="$faceHover" ;; pressed) f="$facePressed" ;; disabled) f="$top" ;; esac
         convert -size 24x24 xc:none -fill "$f" -stroke "$edge" -strokewidth 1 \
@@ -81,10 +61,9 @@ skin() {
             "$img/snapshot_$state.png"
     done
 
-    # Backgrounds: caption and play bar gradients, the window's mask.
-    convert -size 8x32 gradient:"$top"-"$bottom" "$img/titlebar_bg.png"
+    # Background: the play bar's gradient. (The window kit's pictures come
+    # from make_windowkit_pictures.sh.)
     convert -size 8x64 gradient:"$top"-"$bottom" "$img/controlpanel_bg.png"
-    convert -size 64x64 xc:black -fill white -draw "roundrectangle 0,0 63,63 6,6" "$img/window_mask.png"
 
     # Framework pictures: large icon and start page (the about picture is drawn
     # by make_dialog_pictures.sh).
