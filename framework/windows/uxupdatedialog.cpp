@@ -60,6 +60,7 @@ UxUpdateDialog::UxUpdateDialog(QWidget* parent)
     ui->webView->setPage(new UxHistoryPage(ui->webView));
     ui->webView->setUrl(QUrl(QStringLiteral("about:blank")));
     connect(ui->webView->page(), &QWebPage::linkClicked, this, &UxUpdateDialog::onWebViewLinkClicked);
+    ui->webView->installEventFilter(this);
 
     setTexts();
     connect(ui->btnUpdateNow, &QPushButton::clicked, this, &UxUpdateDialog::onBtnUpdateNowClicked);
@@ -105,6 +106,36 @@ void UxUpdateDialog::changeEvent(QEvent* event)
         ui->btnRemindMeLater->setText(tr("Remind Me Later"));
         setTexts();
     }
+}
+
+bool UxUpdateDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->webView
+        && (event->type() == QEvent::Polish || event->type() == QEvent::PaletteChange
+            || event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        styleHistory();
+    return UxDialogBase::eventFilter(watched, event);
+}
+
+void UxUpdateDialog::styleHistory()
+{
+    // The history brings no colours of its own that suit a dark skin, so the
+    // page starts from the view's colours and font, which the skin sets; a
+    // history that styles itself still wins.
+    const QPalette palette = ui->webView->palette();
+    const QFont font = ui->webView->font();
+    const int px = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
+    QString family = font.family();
+    family.remove(QLatin1Char('"')).remove(QLatin1Char('\\'));
+    const QString css
+        = QStringLiteral("html, body { background-color: %1; color: %2; font-family: \"%3\", sans-serif; "
+                         "font-size: %4px; margin: 4px 6px; } a { color: %5; }")
+              .arg(palette.color(QPalette::Base).name(), palette.color(QPalette::Text).name(), family)
+              .arg(px)
+              .arg(palette.color(QPalette::Highlight).name());
+    ui->webView->page()->settings()->setUserStyleSheetUrl(
+        QUrl(QStringLiteral("data:text/css;charset=utf-8;base64,")
+            + QString::fromLatin1(css.toUtf8().toBase64())));
 }
 
 void UxUpdateDialog::setTexts()

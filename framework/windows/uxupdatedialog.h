@@ -37,9 +37,12 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Follows the skin's colours and font into the history page.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setTexts();
+    void styleHistory();
 
     std::unique_ptr<Ui::UxUpdateDialog> ui;
     bool m_bConfirmed = false;

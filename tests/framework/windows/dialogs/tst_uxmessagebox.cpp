@@ -203,7 +203,12 @@ void TestUxMessageBox::staticResults()
     VtModalDriver driver([&](QWidget* dialog) {
         shownTitle = dialog->windowTitle();
         shownText = dialog->findChild<QLabel*>(QStringLiteral("labelinfo"))->text();
-        stayedOnTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        // Stays on top, and its caption has no close button: Esc and the
+        // buttons end it.
+        stayedOnTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+            && dialog->property("windowFlags").toInt() == 0x40803;
+        if (auto* close = dialog->findChild<QWidget*>(QStringLiteral("btnClose")))
+            stayedOnTop = stayedOnTop && !close->isVisible();
         if (answer == QLatin1String("esc"))
             QTest::keyClick(dialog, Qt::Key_Escape);
         else if (answer == QLatin1String("enter"))
