@@ -4,87 +4,87 @@
 <context>
     <name>UxMainWindow</name>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="42"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="43"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="43"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="44"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="44"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="45"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="45"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="46"/>
         <source>S&amp;kin</source>
         <translation>&amp;Design</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="46"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="47"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="47"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="48"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="48"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="49"/>
         <source>&amp;User Help</source>
         <translation>&amp;Benutzerhilfe</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="49"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="50"/>
         <source>&amp;Online Help</source>
         <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="50"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="51"/>
         <source>&amp;Support</source>
         <translation>&amp;Support</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="51"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="52"/>
         <source>Up&amp;date...</source>
         <translation>&amp;Aktualisieren...</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="52"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="53"/>
         <source>&amp;Home Page</source>
         <translation>&amp;Homepage</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="53"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="54"/>
         <source>&amp;Visit Product</source>
         <translation>&amp;Produktseite besuchen</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="54"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="55"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="61"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="62"/>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="62"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="63"/>
         <source>Checking for updates...</source>
         <translation>Es wird nach Updates gesucht...</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="63"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="64"/>
         <source>Update Check</source>
         <translation>Update-Prüfung</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="65"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="66"/>
         <source>This program is not working. It will exit.</source>
         <translation>Dieses Programm funktioniert nicht. Es wird jetzt beendet.</translation>
     </message>

@@ -4,87 +4,87 @@
 <context>
     <name>UxMainWindow</name>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="42"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="43"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="43"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="44"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="44"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="45"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="45"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="46"/>
         <source>S&amp;kin</source>
         <translation>&amp;Apparence</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="46"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="47"/>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="47"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="48"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="48"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="49"/>
         <source>&amp;User Help</source>
         <translation>Aide &amp;utilisateur</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="49"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="50"/>
         <source>&amp;Online Help</source>
         <translation>Aide en &amp;ligne</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="50"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="51"/>
         <source>&amp;Support</source>
         <translation>&amp;Assistance</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="51"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="52"/>
         <source>Up&amp;date...</source>
         <translation>&amp;Mise à jour...</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="52"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="53"/>
         <source>&amp;Home Page</source>
         <translation>Page d&apos;a&amp;ccueil</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="53"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="54"/>
         <source>&amp;Visit Product</source>
         <translation>&amp;Visiter la page du produit</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="54"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="55"/>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="61"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="62"/>
         <source>Check for Updates</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="62"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="63"/>
         <source>Checking for updates...</source>
         <translation>Recherche de mises à jour en cours...</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="63"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="64"/>
         <source>Update Check</source>
         <translation>Vérification des mises à jour</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="65"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="66"/>
         <source>This program is not working. It will exit.</source>
         <translation>Ce programme ne fonctionne pas. Il va se fermer.</translation>
     </message>

@@ -4,87 +4,87 @@
 <context>
     <name>UxMainWindow</name>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="42"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="43"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="43"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="44"/>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="44"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="45"/>
         <source>&amp;Tools</source>
         <translation>ツール(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="45"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="46"/>
         <source>S&amp;kin</source>
         <translation>スキン(&amp;K)</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="46"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="47"/>
         <source>&amp;Language</source>
         <translation>言語(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="47"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="48"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="48"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="49"/>
         <source>&amp;User Help</source>
         <translation>ユーザーヘルプ(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="49"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="50"/>
         <source>&amp;Online Help</source>
         <translation>オンラインヘルプ(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="50"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="51"/>
         <source>&amp;Support</source>
         <translation>サポート(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="51"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="52"/>
         <source>Up&amp;date...</source>
         <translation>アップデート(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="52"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="53"/>
         <source>&amp;Home Page</source>
         <translation>ホームページ(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="53"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="54"/>
         <source>&amp;Visit Product</source>
         <translation>製品ページへ(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="54"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="55"/>
         <source>&amp;About...</source>
         <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="61"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="62"/>
         <source>Check for Updates</source>
         <translation>アップデートの確認</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="62"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="63"/>
         <source>Checking for updates...</source>
         <translation>アップデートを確認しています...</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="63"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="64"/>
         <source>Update Check</source>
         <translation>アップデート確認</translation>
     </message>
     <message>
-        <location filename="../../../framework/windows/uxmainwindow.cpp" line="65"/>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="66"/>
         <source>This program is not working. It will exit.</source>
         <translation>このプログラムは動作していません。終了します。</translation>
     </message>
