@@ -165,7 +165,7 @@ bool UxMainWindow::appendStandardMenus(QWidget* content)
         return false;
     if (!m_pMenus->build(content, content, mainWindow->menuBar()))
         return true;
-    connectStandardMenus(*m_pMenus, this, this);
+    connectStandardMenus(*m_pMenus, this);
     m_pMenus->setInteractionEnabled(m_bInteractionEnabled);
     retranslateUi();
     return true;

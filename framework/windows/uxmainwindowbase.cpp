@@ -96,7 +96,7 @@ bool UxMainWindowBase::appendStandardMenus(QMenuBar* menuBar)
 {
     if (!m_pMenus->build(this, this, menuBar))
         return true;
-    connectStandardMenus(*m_pMenus, this, this);
+    connectStandardMenus(*m_pMenus, this);
     m_pMenus->setInteractionEnabled(m_bInteractionEnabled);
     retranslateUi();
     return true;

@@ -13,7 +13,7 @@ namespace UxMainWindowLinks {
 
 bool openWebAddress(const QString& strAddress)
 {
-    const QUrl url(strAddress.trimmed(), QUrl::StrictMode);
+    const QUrl url(strAddress.trimmed());
     if (!UxWebCheck::isOpenableWebAddress(url))
         return false;
     QDesktopServices::openUrl(url);

@@ -75,7 +75,7 @@ bool UxNativeMainWindow::appendStandardMenus(QMenuBar* menuBar)
 {
     if (!m_pMenus->build(this, this, menuBar))
         return true;
-    connectStandardMenus(*m_pMenus, this, this);
+    connectStandardMenus(*m_pMenus, this);
     m_pMenus->setInteractionEnabled(m_bInteractionEnabled);
     retranslateUi();
     return true;

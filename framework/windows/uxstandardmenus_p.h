@@ -126,11 +126,10 @@ private:
 // Wires the entries the tree made to the window's slots: Exit to close(), the
 // choosers' entries and menus, and the Help entries. Every main-window class
 // has slots of these names.
-template <class Window>
-void connectStandardMenus(const UxStandardMenus& menus, Window* window, QWidget* closer)
+template <class Window> void connectStandardMenus(const UxStandardMenus& menus, Window* window)
 {
     if (QAction* exit = menus.createdExitAction())
-        QObject::connect(exit, &QAction::triggered, closer, &QWidget::close);
+        QObject::connect(exit, &QAction::triggered, window, &QWidget::close);
     if (QMenu* skins = menus.menuSkin())
         QObject::connect(skins, &QMenu::aboutToShow, window, &Window::onMenuToolsSkinAboutToShow);
     for (QAction* entry : menus.skinActions())
