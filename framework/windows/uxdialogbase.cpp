@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "uxbackgroundwidget.h"
+#include "uxdialogplacement.h"
 #include "uxframelesswindow.h"
 #include "uxresourcemgr.h"
 #include "uxwidgetframe.h"
@@ -16,15 +17,6 @@ constexpr Qt::WindowFlags kForcedFlags = Qt::FramelessWindowHint | Qt::Dialog;
 
 Qt::WindowFlags dialogFlags(Qt::WindowFlags f) { return f ? (f | kForcedFlags) : kDefaultFlags; }
 
-// The screen a widget is shown on, by its centre; its window's screen when
-// the centre lies on no screen.
-QScreen* screenOf(const QWidget* widget)
-{
-    const QPoint centre = widget->mapToGlobal(QPoint(widget->width() / 2, widget->height() / 2));
-    if (QScreen* screen = QGuiApplication::screenAt(centre))
-        return screen;
-    return widget->screen();
-}
 } // namespace
 
 int UxDialogBase::g_nPopupDialogCount = 0;
@@ -94,24 +86,12 @@ void UxDialogBase::adjuestDlgSizeAndShow(QWidget* reference)
     // Centre on the anchor, on the primary screen without one, and keep the
     // dialog in the work area of the screen the anchor is on, so that a
     // dialog of a window on a second screen opens there.
-    QScreen* screen = anchor ? screenOf(anchor) : QGuiApplication::primaryScreen();
+    QScreen* screen = UxDialogPlacement::anchorScreen(anchor);
     if (!screen)
-        screen = QGuiApplication::primaryScreen();
+        return;
     const QRect area = screen->availableGeometry();
     const QRect anchorRect = anchor ? QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()) : area;
-    const int w = width();
-    const int h = height();
-    int x = anchorRect.x() + (anchorRect.width() - w) / 2;
-    int y = anchorRect.y() + (anchorRect.height() - h) / 2;
-    if (y + h > area.bottom())
-        y = area.bottom() - h;
-    if (y < area.top())
-        y = area.top();
-    if (x + w > area.right())
-        x = area.right() - w;
-    if (x < area.left())
-        x = area.left();
-    setGeometry(x, y, w, h);
+    setGeometry(UxDialogPlacement::place(anchorRect, size(), area));
 }
 
 void UxDialogBase::on_skinChanged(QString strSkinName)

@@ -30,7 +30,8 @@ class FRAMEWORK_EXPORT UxMessageBox : public UxDialogBase
     Q_PROPERTY(QIcon iconWrong READ iconWrong WRITE setIconWrong DESIGNABLE true SCRIPTABLE true STORED true)
 
 public:
-    enum Icon
+    // Any other value shows no icon; the fixed type lets such values through.
+    enum Icon : int
     {
         Icon_None = 0,
         Icon_Information = 1,

@@ -242,7 +242,10 @@ void UxWidgetFrame::setDragCursor(int nCode)
         return;
     }
     if (!m_bCursorOwned) {
-        m_bHadOwnCursor = m_pWindow->testAttribute(Qt::WA_SetCursor);
+        // A window keeps the attribute once it had any cursor; the plain
+        // arrow counts as none.
+        m_bHadOwnCursor
+            = m_pWindow->testAttribute(Qt::WA_SetCursor) && m_pWindow->cursor().shape() != Qt::ArrowCursor;
         if (m_bHadOwnCursor)
             m_savedCursor = m_pWindow->cursor();
         m_bCursorOwned = true;
@@ -355,21 +358,26 @@ void UxWidgetFrame::beginDrag(int nCode, const QPoint& globalPos)
     setDragCursor(nCode);
 }
 
+QPoint UxWidgetFrame::heldCursorPos(const QPoint& globalPos, bool bMoveCursor) const
+{
+    QScreen* screen = m_pWindow->screen();
+    if (!screen)
+        return globalPos;
+    const QRect S = screen->geometry();
+    const QRect A = screen->availableGeometry();
+    // While resizing the cursor never leaves the work area; while moving it
+    // is kept off the task bar but may go on to another screen.
+    if ((m_nDragMode == Drag_Move && !S.contains(globalPos)) || A.contains(globalPos))
+        return globalPos;
+    const QPoint held(qBound(A.left(), globalPos.x(), A.right()), qBound(A.top(), globalPos.y(), A.bottom()));
+    if (bMoveCursor)
+        QCursor::setPos(screen, held);
+    return held;
+}
+
 void UxWidgetFrame::moveDrag(const QPoint& globalPos)
 {
-    QPoint p = globalPos;
-    QScreen* screen = m_pWindow->screen();
-    if (screen) {
-        const QRect S = screen->geometry();
-        const QRect A = screen->availableGeometry();
-        // While resizing the cursor never leaves the work area; while moving
-        // it is kept off the task bar but may go on to another screen.
-        if ((m_nDragMode != Drag_Move || S.contains(p)) && !A.contains(p)) {
-            p.setX(qBound(A.left(), p.x(), A.right()));
-            p.setY(qBound(A.top(), p.y(), A.bottom()));
-            QCursor::setPos(screen, p);
-        }
-    }
+    const QPoint p = heldCursorPos(globalPos, true);
     m_ptCurrent = p;
     applyDragGeometry(m_nDragMode, p);
     setDragCursor(m_nDragMode);
@@ -377,7 +385,9 @@ void UxWidgetFrame::moveDrag(const QPoint& globalPos)
 
 void UxWidgetFrame::finishDrag(const QPoint& globalPos)
 {
-    applyDragGeometry(m_nDragMode, globalPos);
+    // A release that outran the last move is held the same way, so the
+    // window does not jump past the work area at the end.
+    applyDragGeometry(m_nDragMode, heldCursorPos(globalPos, false));
     m_nDragMode = Drag_None;
     setDragCursor(Drag_None);
 }

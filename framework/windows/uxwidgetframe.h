@@ -103,6 +103,7 @@ public slots:
 
 private:
     void beginDrag(int nCode, const QPoint& globalPos);
+    QPoint heldCursorPos(const QPoint& globalPos, bool bMoveCursor) const;
     void moveDrag(const QPoint& globalPos);
     void finishDrag(const QPoint& globalPos);
     void startMenuDrag(int nCode, const QPoint& globalPos);

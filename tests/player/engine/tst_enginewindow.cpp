@@ -10,8 +10,8 @@
 #include <X11/Xlib.h>
 
 #include "enginetestsupport.h"
-#include "uxapplicationdir.h"
 #include "vlcvideowidget.h"
+#include "vtsandbox.h"
 
 using namespace EngineTest;
 
@@ -102,7 +102,10 @@ void TestEngineWindow::applicationEngine()
 {
     // The engine as the application builds it: its settings from the store,
     // its own option list and the plug-ins of the installation folder.
-    UxApplicationDir::setPathForTesting(QString::fromLocal8Bit(qgetenv("VT_APP_DIR")));
+    VtSandbox::Options options;
+    options.borrowed << QStringLiteral("plugins");
+    VtSandbox sandbox(options);
+    QVERIFY2(sandbox.isValid(), qPrintable(sandbox.errorString()));
     QWidget host;
     auto* layout = new QVBoxLayout(&host);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -120,7 +123,6 @@ void TestEngineWindow::applicationEngine()
         QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty(), 15000);
         player.stop();
     }
-    UxApplicationDir::setPathForTesting(QString());
 }
 
 namespace {

@@ -112,7 +112,7 @@ void TestDialogsScreens::dialogs_data()
     QTest::addColumn<QString>("dialog");
     for (const char* skin : { "default", "silver" }) {
         for (const char* dialog : { "information", "question", "ok", "critical", "input", "progress",
-                 "waiting", "update", "about" })
+                 "waiting", "update", "about", "update-ja", "about-ja" })
             QTest::addRow("%s/%s", skin, dialog) << QString::fromLatin1(skin) << QString::fromLatin1(dialog);
     }
 }
@@ -123,6 +123,12 @@ void TestDialogsScreens::dialogs()
     QFETCH(QString, dialog);
     if (UxResourceMgr::instance()->currentSkin() != skin)
         UxResourceMgr::instance()->setCurrentSkin(skin);
+    // The last rows show the dialogs in Japanese.
+    const QString language
+        = dialog.endsWith(QLatin1String("-ja")) ? QStringLiteral("ja") : QStringLiteral("en");
+    if (UxResourceMgr::instance()->currentLanguage() != language)
+        UxResourceMgr::instance()->setCurrentLanguage(language);
+    dialog.remove(QStringLiteral("-ja"));
     const double zoom = UxResourceMgr::getZoomDPI();
 
     std::unique_ptr<QDialog> shown;
@@ -224,7 +230,10 @@ void TestDialogsScreens::dialogs()
         return centre != corner && (animated || current == previous);
     };
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
-    const QString name = QStringLiteral("%1_%2_%3.png").arg(skin, dialog).arg(qRound(zoom * 96));
+    const QString name
+        = QStringLiteral("%1_%2%3_%4.png")
+              .arg(skin, dialog, language == QLatin1String("en") ? QString() : QStringLiteral("_") + language)
+              .arg(qRound(zoom * 96));
     QVERIFY(current.save(screenshotPath(name)));
     shown->hide();
 }

@@ -13,8 +13,8 @@
 #include "fakevlcapi.h"
 #include "qbluraymenu.h"
 #include "qvlcplayer.h"
-#include "uxapplicationdir.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 // The Blu-ray menu driving the engine, with libvlc replaced by a scripted
 // disc: two titles of three chapters, two audio tracks and one subtitle.
@@ -45,7 +45,7 @@ private:
     // What the engine asked of libvlc since the disc was ready.
     QStringList commands() const;
 
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
     QTemporaryDir m_disc;
     FakeVlcApi* m_api = nullptr; // owned by m_engine
     int m_firstCommand = 0;
@@ -57,12 +57,12 @@ private:
 
 void TestBluRayMenuEngine::initTestCase()
 {
-    QVERIFY(m_appDir.isValid());
-    QVERIFY(QDir().mkpath(m_appDir.path() + QStringLiteral("/product")));
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
+    QVERIFY(QDir().mkpath(m_sandbox->path(QStringLiteral("product"))));
     QImage fallback(64, 36, QImage::Format_RGB32);
     fallback.fill(QColor(0, 0, 200));
-    QVERIFY(fallback.save(m_appDir.path() + QStringLiteral("/product/bd_menu_bg.png")));
-    UxApplicationDir::setPathForTesting(m_appDir.path());
+    QVERIFY(fallback.save(m_sandbox->path(QStringLiteral("product/bd_menu_bg.png"))));
 
     // A disc folder with two cover pictures; the larger file is the cover.
     QVERIFY(m_disc.isValid());
@@ -78,11 +78,7 @@ void TestBluRayMenuEngine::initTestCase()
     QVERIFY(large.save(dl + QStringLiteral("/large.jpg"), "JPEG", 100));
 }
 
-void TestBluRayMenuEngine::cleanupTestCase()
-{
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
-}
+void TestBluRayMenuEngine::cleanupTestCase() { m_sandbox.reset(); }
 
 void TestBluRayMenuEngine::init()
 {

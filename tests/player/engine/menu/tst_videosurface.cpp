@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -14,10 +13,10 @@
 #include "fakeengineconfig.h"
 #include "fakevlcapi.h"
 #include "qvlcplayer.h"
-#include "uxapplicationdir.h"
 #include "uxresourcemgr.h"
 #include "vlcaudiowidget.h"
 #include "vlcvideowidget.h"
+#include "vtsandbox.h"
 
 namespace {
 
@@ -58,21 +57,17 @@ private slots:
     void audioWidgetRelaysToEngine();
 
 private:
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
 };
 
 void TestVideoSurface::initTestCase()
 {
-    QVERIFY(m_appDir.isValid());
-    QVERIFY(QDir().mkpath(m_appDir.path() + QStringLiteral("/product")));
-    UxApplicationDir::setPathForTesting(m_appDir.path());
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
+    QVERIFY(QDir().mkpath(m_sandbox->path(QStringLiteral("product"))));
 }
 
-void TestVideoSurface::cleanupTestCase()
-{
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
-}
+void TestVideoSurface::cleanupTestCase() { m_sandbox.reset(); }
 
 void TestVideoSurface::renderWindowLifecycle()
 {
@@ -267,7 +262,7 @@ void TestVideoSurface::audioPictureScaled()
     QFETCH(QSize, size);
     QFETCH(QRect, drawn);
 
-    const QString path = m_appDir.path() + QStringLiteral("/product/audiopreview.png");
+    const QString path = m_sandbox->path(QStringLiteral("product/audiopreview.png"));
     QImage picture(400, 300, QImage::Format_RGB32);
     picture.fill(QColor(200, 30, 30));
     QVERIFY(picture.save(path));

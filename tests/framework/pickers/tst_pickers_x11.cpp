@@ -1,0 +1,150 @@
+// Both dialogs on a real X display under each shipped skin (and languages
+// with longer texts), with screenshots to look at in the screenshot folder.
+// The screen factor comes from the process (QT_FONT_DPI).
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "uxcolordialog.h"
+#include "uxcolorwell.h"
+#include "uxfontdialog.h"
+#include "uxresourcemgr.h"
+#include "vtsandbox.h"
+
+namespace {
+
+QString screenshotPath(const QString& name)
+{
+    QString dir = qEnvironmentVariable("VT_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::currentPath();
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
+// The dialog as the screen shows it, mask included, once it has painted.
+QImage shoot(QDialog& dialog)
+{
+    dialog.move(40, 40);
+    dialog.show();
+    dialog.activateWindow();
+    if (!QTest::qWaitForWindowActive(&dialog, 20000))
+        return QImage();
+    // Wait for a picture that has content and holds still between two frames.
+    QImage previous;
+    QImage shot;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            shot = QGuiApplication::primaryScreen()
+                       ->grabWindow(0, dialog.x(), dialog.y(), dialog.width(), dialog.height())
+                       .toImage();
+            const bool still = !previous.isNull() && shot == previous;
+            previous = shot;
+            return still;
+        },
+        20000);
+    return settled ? shot : QImage();
+}
+
+// Whether a label's text fits its own width (no text is cut off).
+bool textFits(const QWidget* widget, const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    return widget->fontMetrics().horizontalAdvance(plain) <= widget->width();
+}
+
+} // namespace
+
+class TestPickersX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void dialogs_data();
+    void dialogs();
+
+private:
+    std::unique_ptr<VtSandbox> m_pSandbox;
+    QString m_strFactor;
+};
+
+void TestPickersX11::initTestCase()
+{
+    VtSandbox::Options options;
+    options.initFramework = true;
+    options.skin = QStringLiteral("default");
+    m_pSandbox = std::make_unique<VtSandbox>(options);
+    QVERIFY2(m_pSandbox->isValid(), qPrintable(m_pSandbox->errorString()));
+    QCOMPARE(UxResourceMgr::instance()->currentSkin(), QStringLiteral("default"));
+    m_strFactor = QString::number(qRound(UxResourceMgr::getZoomDPI() * 100));
+}
+
+void TestPickersX11::cleanupTestCase() { m_pSandbox.reset(); }
+
+void TestPickersX11::dialogs_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("default en") << "default"
+                                << "en";
+    QTest::newRow("silver en") << "silver"
+                               << "en";
+    QTest::newRow("default de") << "default"
+                                << "de";
+    QTest::newRow("silver fr") << "silver"
+                               << "fr";
+    QTest::newRow("default ja") << "default"
+                                << "ja";
+}
+
+void TestPickersX11::dialogs()
+{
+    QFETCH(QString, skin);
+    QFETCH(QString, language);
+    UxResourceMgr* resources = UxResourceMgr::instance();
+    resources->setCurrentSkin(skin);
+    resources->setCurrentLanguage(language);
+    QCOMPARE(resources->currentSkin(), skin);
+    QCOMPARE(resources->currentLanguage(), language);
+    const QString suffix = skin + QLatin1Char('_') + language + QLatin1Char('_') + m_strFactor;
+
+    {
+        // A basic colour, so its cell shows the keyboard focus.
+        UxColorDialog colors(QColor(255, 0, 0), nullptr);
+        const QImage shot = shoot(colors);
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("colordialog_") + suffix), "PNG"));
+        for (const QLabel* label : colors.findChildren<QLabel*>()) {
+            if (label->isVisible())
+                QVERIFY2(textFits(label, label->text()), qPrintable(label->text()));
+        }
+        for (const QPushButton* button : colors.findChildren<QPushButton*>())
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        // The custom well takes a colour under the skin too.
+        QVERIFY(colors.findChild<UxColorWell*>(QStringLiteral("frmCustomColors"))->acceptDrops());
+    }
+    {
+        QFont initial(QStringLiteral("DejaVu Serif"), 16, QFont::Bold, true);
+        UxFontDialog fonts(initial, nullptr);
+        const QImage shot = shoot(fonts);
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("fontdialog_") + suffix), "PNG"));
+        QCOMPARE(fonts.currentFont().pointSize(), 16);
+        QCOMPARE(fonts.findChild<QLineEdit*>(QStringLiteral("sampleEdit"))->font().pointSize(), 16);
+        for (const QLabel* label : fonts.findChildren<QLabel*>()) {
+            if (label->isVisible())
+                QVERIFY2(textFits(label, label->text()), qPrintable(label->text()));
+        }
+    }
+}
+
+QTEST_MAIN(TestPickersX11)
+#include "tst_pickers_x11.moc"
