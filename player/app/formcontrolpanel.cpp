@@ -15,7 +15,6 @@ FormControlPanel::FormControlPanel(QWidget* parent)
     m_pUi->setupUi(this);
     // The skin paints the bar's ground.
     setAttribute(Qt::WA_StyledBackground);
-    showFullScreenButtons(false);
 }
 
 FormControlPanel::~FormControlPanel() = default;
