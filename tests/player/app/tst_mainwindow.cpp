@@ -541,7 +541,8 @@ void TestMainWindow::openingPausedStopped()
     const int stopped = rig.fake->callCount();
     w.form()->btnStop->setEnabled(true);
     w.form()->btnStop->click();
-    QVERIFY(rig.fake->callsSince(stopped).contains(QStringLiteral("stop")));
+    // libvlc's stop runs on the engine's command thread.
+    QVERIFY(rig.fake->waitForCall(QStringLiteral("stop"), stopped));
     CHECK_FACTS(w, kStoppedFacts);
 }
 
