@@ -146,6 +146,8 @@ private:
     // Constructor steps after the product resource root.
     void discoverSkins();
     void discoverLanguages();
+    // Removes the language's translators and unregisters its package.
+    void unloadLanguage();
 
     // The current skin's picture F ("Framework/" + F in the skin), or empty.
     QString skinPicturePath(const QString& fileName) const;
