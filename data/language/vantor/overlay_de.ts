@@ -8,4 +8,11 @@
         <translation>Mehr erfahren</translation>
     </message>
 </context>
+<context>
+    <name>AdWidget</name>
+    <message>
+        <source>More about this offer</source>
+        <translation>Mehr zu diesem Angebot</translation>
+    </message>
+</context>
 </TS>

@@ -8,4 +8,11 @@
         <translation>En savoir plus</translation>
     </message>
 </context>
+<context>
+    <name>AdWidget</name>
+    <message>
+        <source>More about this offer</source>
+        <translation>En savoir plus sur cette offre</translation>
+    </message>
+</context>
 </TS>

@@ -8,4 +8,11 @@
         <translation>詳しく見る</translation>
     </message>
 </context>
+<context>
+    <name>AdWidget</name>
+    <message>
+        <source>More about this offer</source>
+        <translation>このキャンペーンの詳細</translation>
+    </message>
+</context>
 </TS>

@@ -12,11 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResource>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QTranslator>
 #include <QToolButton>
 #include <QtTest>
 
@@ -134,11 +132,9 @@ private:
         return dialog->findChild<T*>(QLatin1String(name));
     }
     static void leave(PreferencesDialog& dialog, const QString& via);
-    void releaseLanguages();
 
     std::unique_ptr<VtSandbox> m_sandbox;
     std::unique_ptr<QTemporaryDir> m_folders;
-    QStringList m_languagePackages;
 };
 
 void TestPreferencesDialog::init()
@@ -150,32 +146,18 @@ void TestPreferencesDialog::init()
 
 void TestPreferencesDialog::cleanup()
 {
-    // A test that failed half-way may leave the store unwritable or the
-    // dialogs speaking another language.
+    // A test that failed half-way may leave the store unwritable.
     const QString store = QSettings().fileName();
     if (QFileInfo(store).isDir())
         QDir(store).removeRecursively();
     m_sandbox.reset();
     m_folders.reset();
-    releaseLanguages();
     VtSandbox::resetSettings();
-}
-
-void TestPreferencesDialog::releaseLanguages()
-{
-    // A released resource manager leaves its last translators installed
-    // and its last package registered; a package left at the language root
-    // would hide the next sandbox's files, a translator speak in its place.
-    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
-    for (const QString& package : qAsConst(m_languagePackages))
-        QResource::unregisterResource(package, QStringLiteral(":/language"));
-    m_languagePackages.clear();
 }
 
 void TestPreferencesDialog::start(bool bAutoUpdate)
 {
     m_sandbox.reset();
-    releaseLanguages();
     VtSandbox::resetSettings();
     VtSandbox::Options options;
     options.shippedProduct = false;
@@ -192,9 +174,6 @@ void TestPreferencesDialog::start(bool bAutoUpdate)
                          "</ProductExtendInfo>")
               .arg(bAutoUpdate ? 1 : 0);
     QVERIFY(m_sandbox->writeFile(QStringLiteral("product/product_extend.xml"), extend.toUtf8()));
-    const QDir languages(m_sandbox->path(QStringLiteral("language")));
-    for (const QString& package : languages.entryList({ QStringLiteral("*.rcc") }, QDir::Files))
-        m_languagePackages << languages.filePath(package);
     m_sandbox->start();
     VtSandbox::resetSettings();
     m_folders = std::make_unique<QTemporaryDir>();
