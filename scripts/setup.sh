@@ -12,8 +12,10 @@ jobs=${VT_JOBS:-$(nproc)}
 packages=(
     cmake g++ make pkg-config python3
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5webkit5-dev libqt5x11extras5-dev libqt5svg5-dev
-    libx11-dev libvlc-dev libvlccore-dev vlc-plugin-base vlc-plugin-video-output
+    libx11-dev libblkid-dev libvlc-dev libvlccore-dev vlc-plugin-base vlc-plugin-video-output
     xvfb xauth x11-utils libgl1-mesa-dri ffmpeg libbluray-bin openssl clang-format
+    # mkudffs: the disc image whose label the drive table's test reads
+    udftools
     # fonts the build draws the splash pictures with (Latin and Japanese)
     fonts-dejavu-core fonts-droid-fallback
 )

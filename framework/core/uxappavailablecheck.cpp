@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "uxlimitedreply.h"
 #include "uxproductinfo.h"
+#include "uxsafexml.h"
 #include "uxsettings.h"
 #include "uxwebcheck.h"
 
@@ -69,6 +71,7 @@ bool UxAppAvailableCheck::sendCheckRequest()
         connect(replaced, &QNetworkReply::finished, replaced, &QObject::deleteLater);
     }
     m_pReply = m_pManager->post(request, body);
+    UxLimitedReply::attach(m_pReply);
     UxWebCheck::writeDiagnosticDump(QStringLiteral("/appAvailable_req"), body);
     connect(m_pReply, &QNetworkReply::finished, this, &UxAppAvailableCheck::onReplyFinished);
     return true;
@@ -91,8 +94,12 @@ void UxAppAvailableCheck::onReplyFinished()
         reply->deleteLater();
         return;
     }
-    if (reply->error() == QNetworkReply::NoError)
-        readReply(reply->readAll());
+    // A body too large to be the service's answer is no XML: nothing stored.
+    UxLimitedReply* limited = UxLimitedReply::of(reply);
+    if (limited && limited->isOverLimit())
+        readReply(QByteArray());
+    else if (reply->error() == QNetworkReply::NoError)
+        readReply(limited ? limited->body() : reply->readAll());
     reply->deleteLater();
     m_pReply = nullptr;
     emit appAvailableCheck(availableCode());
@@ -102,7 +109,7 @@ void UxAppAvailableCheck::readReply(const QByteArray& data)
 {
     UxWebCheck::writeDiagnosticDump(QStringLiteral("/appAvailableCheck"), data);
     QDomDocument document;
-    if (!document.setContent(data))
+    if (!UxSafeXml::setContent(document, data, UxSafeXml::kMaxReplyBytes))
         return;
     const QDomElement root = document.documentElement();
     UxSettings* settings = UxSettings::instance();

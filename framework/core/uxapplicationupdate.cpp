@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "uxlimitedreply.h"
 #include "uxproductinfo.h"
+#include "uxsafexml.h"
 #include "uxsettings.h"
 #include "uxwebcheck.h"
 
@@ -76,6 +78,7 @@ bool UxApplicationUpdate::sendCheckUpdateRequest(QString& strReason)
         connect(replaced, &QNetworkReply::finished, replaced, &QObject::deleteLater);
     }
     m_pReply = m_pManager->post(request, body);
+    UxLimitedReply::attach(m_pReply);
     UxWebCheck::writeDiagnosticDump(QStringLiteral("/update_req"), body);
     connect(m_pReply, &QNetworkReply::finished, this, &UxApplicationUpdate::onReplyFinished);
     return true;
@@ -133,11 +136,15 @@ void UxApplicationUpdate::onReplyFinished()
     }
     bool bNewVersion = false;
     QString strReason;
-    if (reply->error() != QNetworkReply::NoError) {
+    UxLimitedReply* limited = UxLimitedReply::of(reply);
+    if (limited && limited->isOverLimit()) {
+        // Too large to be a reply of the service: as if it were no XML.
+        readReply(QByteArray(), bNewVersion, strReason);
+    } else if (reply->error() != QNetworkReply::NoError) {
         strReason = tr("Failed to connect network, please check your device and network connection.")
             + QLatin1Char('\n') + tr("Error code: %1.").arg(static_cast<int>(reply->error()));
     } else {
-        readReply(reply->readAll(), bNewVersion, strReason);
+        readReply(limited ? limited->body() : reply->readAll(), bNewVersion, strReason);
     }
     reply->deleteLater();
     m_pReply = nullptr;
@@ -148,7 +155,7 @@ void UxApplicationUpdate::readReply(const QByteArray& data, bool& bNewVersion, Q
 {
     UxWebCheck::writeDiagnosticDump(QStringLiteral("/update"), data);
     QDomDocument document;
-    if (!document.setContent(data)) {
+    if (!UxSafeXml::setContent(document, data, UxSafeXml::kMaxReplyBytes)) {
         strReason = tr("Server response error.");
         return;
     }

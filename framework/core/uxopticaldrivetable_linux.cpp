@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <blkid.h>
+
 namespace {
 
 const QRegularExpression& opticalDeviceName()
@@ -192,7 +194,13 @@ bool UxOpticalDriveTable::read(const Locations& locations)
         drive.strDevice = strDevice;
         drive.strRoot = folderForm(it->strMountPoint);
         drive.strFileSystem = it->strFileSystem;
-        drive.strLabel = labels.value(strDevice);
+        // The disc's own label first: udev keeps one link per label, so of
+        // two discs with one label the links name only one, and some
+        // systems have no links at all.
+        if (locations.probeLabel)
+            drive.strLabel = locations.probeLabel(locations.strDevDir + QLatin1Char('/') + strDevice);
+        if (drive.strLabel.isEmpty())
+            drive.strLabel = labels.value(strDevice);
         drives.append(drive);
     }
     return true;
@@ -234,4 +242,23 @@ QString UxOpticalDriveTable::decodeLabelLinkName(const QString& strName)
         out.append(in.at(i));
     }
     return QString::fromUtf8(out);
+}
+
+QString UxOpticalDriveTable::probeLabel(const QString& strDevicePath)
+{
+    // libblkid opens the device without blocking and reads only the few
+    // blocks that hold the file system's descriptors.
+    blkid_probe probe = blkid_new_probe_from_filename(QFile::encodeName(strDevicePath).constData());
+    if (!probe)
+        return QString();
+    blkid_probe_enable_superblocks(probe, 1);
+    blkid_probe_set_superblocks_flags(probe, BLKID_SUBLKS_LABEL | BLKID_SUBLKS_TYPE);
+    QString strLabel;
+    const char* value = nullptr;
+    size_t nLength = 0;
+    if (blkid_do_safeprobe(probe) == 0 && blkid_probe_lookup_value(probe, "LABEL", &value, &nLength) == 0
+        && value)
+        strLabel = QString::fromUtf8(value);
+    blkid_free_probe(probe);
+    return strLabel;
 }

@@ -2,13 +2,16 @@
 
 #include "framework_export.h"
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // The optical drives of a Linux system: the SCSI CD-ROM block devices
 // (sr0, sr1, ...) joined with the mount table, so that a drive holding a
-// mounted disc has a root to open. Every location is a parameter so that the
+// mounted disc has a root to open, and each disc's label read from the disc
+// itself. Every location (and the label reader) is a parameter so that the
 // table can be read from a prepared tree instead of the running system. The
 // mount table may be in the classic form (/proc/self/mounts) or in the
 // mount-info form (/proc/self/mountinfo).
@@ -21,8 +24,12 @@ public:
         QString strMountTable = QStringLiteral("/proc/self/mounts");
         // Where the mount table's "/dev/..." device names live.
         QString strDevDir = QStringLiteral("/dev");
-        // udev's links from file system labels to devices.
+        // udev's links from file system labels to devices, the fallback
+        // when a device's own label cannot be read.
         QString strLabelDir = QStringLiteral("/dev/disk/by-label");
+        // Reads the file system label of the device at a path (in
+        // strDevDir); empty when it cannot. A test may feed its own labels.
+        std::function<QString(const QString& strDevicePath)> probeLabel = &UxOpticalDriveTable::probeLabel;
     };
 
     struct Drive
@@ -58,6 +65,9 @@ public:
     static QString decodeMountField(const QString& strField);
     // A udev label link name with its "\xNN" byte escapes decoded as UTF-8.
     static QString decodeLabelLinkName(const QString& strName);
+    // The label of the file system on a device or image file, read with
+    // libblkid; empty when there is none or the device cannot be read.
+    static QString probeLabel(const QString& strDevicePath);
 
 private:
     bool read(const Locations& locations);

@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include "uxresourcemgr.h"
+#include "uxsafexml.h"
 
 UxProductInfo* UxProductInfo::m_pInstance = nullptr;
 
@@ -35,7 +36,10 @@ QDomElement firstElementAnywhere(const QDomDocument& document, const QString& na
 
 QString currentLanguageCode() { return UxResourceMgr::instance()->currentLanguage(); }
 
-bool parseDocument(const QString& text, QDomDocument& document) { return document.setContent(text); }
+bool parseDocument(const QString& text, QDomDocument& document)
+{
+    return UxSafeXml::setContent(document, text);
+}
 } // namespace
 
 UxProductInfo* UxProductInfo::instance()

@@ -85,7 +85,9 @@ public:
     // Keeps only the skins the product allows (when it filters at all).
     void filterUnallowedSkins();
     // Applies an installed skin as the application style sheet and emits
-    // skinChanged(); an unknown or vanished skin changes nothing.
+    // skinChanged(); an unknown or vanished skin changes nothing. A skin
+    // whose tree nests too deep to be assembled is dropped from the
+    // installed list and the product's default skin is applied instead.
     void setCurrentSkin(const QString& strSkin);
 
     // ---- Languages (uxresourcemgr_language.cpp) ----
@@ -128,6 +130,8 @@ protected:
 
     // Appends the style sheets of a skin folder tree to css: the folder's own
     // sheets, its nested packages, its "Framework" folder, its other folders.
+    // Each package is registered once and each folder read once; a tree
+    // that nests too deep is left unfinished.
     void makeUpCSS(const QString& folder, QString& css);
     // Replaces every "{{N}}" with N times factor, truncated toward zero.
     QString fitUserScreen(QString css, double factor);
@@ -148,6 +152,19 @@ private:
     void discoverLanguages();
     // Removes the language's translators and unregisters its package.
     void unloadLanguage();
+
+    enum class SkinOutcome
+    {
+        Applied,
+        Missing,
+        TooDeep
+    };
+    // setCurrentSkin's steps for one installed skin.
+    SkinOutcome applySkin(const QString& strSkin);
+    void unregisterSkinPackages();
+    // makeUpCSS with the walk's state (uxresourcemgr_skin.cpp).
+    struct SkinAssembly;
+    void makeUpCSS(const QString& folder, QString& css, SkinAssembly& assembly);
 
     // The current skin's picture F ("Framework/" + F in the skin), or empty.
     QString skinPicturePath(const QString& fileName) const;

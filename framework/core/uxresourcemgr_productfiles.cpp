@@ -9,6 +9,7 @@
 #include "framework_build_config.h"
 #include "uxapplicationdir.h"
 #include "uxdescipher.h"
+#include "uxsafexml.h"
 
 namespace {
 // The enciphered form of a product text may not exceed this size; the
@@ -32,9 +33,15 @@ QString readEnciphered(QFile& file)
     return QString::fromUtf8(buffer.get(), nLength);
 }
 
+// A file larger than any product text reads as missing, without being
+// loaded whole.
 QString readPlain(QFile& file, const char* codec)
 {
-    QTextStream stream(&file);
+    bool bTooLarge = false;
+    const QByteArray data = UxSafeXml::readAtMost(file, UxSafeXml::kMaxFileBytes, bTooLarge);
+    if (bTooLarge)
+        return QString();
+    QTextStream stream(data);
     if (codec)
         stream.setCodec(codec);
     return stream.readAll();

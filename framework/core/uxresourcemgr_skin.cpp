@@ -7,12 +7,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QResource>
+#include <QSet>
 
 #include "uxproductinfo.h"
 
 namespace {
 const QString kPackageSuffix = QStringLiteral(".rcc");
 const QString kFrameworkFolder = QStringLiteral("Framework");
+
+// How deep a skin's tree may go, in folders and in packages nested in one
+// another. The shipped skins use three folder levels and no nesting; a tree
+// beyond these is damaged or hostile, and reading it would only exhaust the
+// stack.
+constexpr int kMaxSkinTreeDepth = 32;
+constexpr int kMaxSkinPackageNesting = 4;
 
 // Display names of the skins we ship, so that they reach the translators;
 // nativeSkinName() looks them up by the skin's own name.
@@ -72,21 +80,49 @@ void UxResourceMgr::filterUnallowedSkins()
     }
 }
 
+// The state of one walk over a skin's tree.
+struct UxResourceMgr::SkinAssembly
+{
+    int nDepth = 0; // folders below the skin root
+    int nNesting = 0; // packages nested in packages
+    bool bTooDeep = false;
+    // A nested package may mount its content over a folder read already
+    // (one that holds a package of its own name does): such a folder is
+    // not read twice.
+    QSet<QString> readFolders;
+};
+
 void UxResourceMgr::setCurrentSkin(const QString& strSkin)
 {
     if (!isSkinInstalled(strSkin))
         return;
+    QString strApplied = strSkin;
+    SkinOutcome outcome = applySkin(strApplied);
+    // A skin that cannot be assembled would fail the same way at every
+    // start (the choice is stored), so it is dropped and the default skin
+    // takes its place; each round drops one skin, so this ends.
+    while (outcome == SkinOutcome::TooDeep) {
+        m_installedSkins.removeAll(strApplied);
+        strApplied = UxProductInfo::instance()->defaultSkin();
+        if (strApplied.isEmpty())
+            return;
+        outcome = applySkin(strApplied);
+    }
+    if (outcome == SkinOutcome::Applied)
+        emit skinChanged(m_strCurrentSkin);
+}
 
+UxResourceMgr::SkinOutcome UxResourceMgr::applySkin(const QString& strSkin)
+{
     // Look before letting go of the applied skin: a skin that has vanished
     // since discovery would otherwise leave the old sheet pointing at
     // pictures that are no longer registered.
     const QString package = skinDir() + QLatin1Char('/') + strSkin + kPackageSuffix;
     const bool hasPackage = QFile::exists(package);
     if (!hasPackage && !QDir(skinDir()).exists(strSkin))
-        return;
+        return SkinOutcome::Missing;
 
-    while (!m_registeredSkinPackages.isEmpty())
-        QResource::unregisterResource(m_registeredSkinPackages.takeLast(), m_strSkinRCRoot);
+    unregisterSkinPackages();
 
     m_strCurrentSkin = strSkin;
     m_strSkinRCRoot = QStringLiteral(":/skin/") + strSkin;
@@ -103,16 +139,45 @@ void UxResourceMgr::setCurrentSkin(const QString& strSkin)
     }
 
     QString css;
-    makeUpCSS(skinRoot, css);
+    SkinAssembly assembly;
+    makeUpCSS(skinRoot, css, assembly);
+    if (assembly.bTooDeep) {
+        // Nothing of it stays: no packages, no name, no sheet of the skin
+        // before it, whose pictures are gone.
+        unregisterSkinPackages();
+        m_strCurrentSkin.clear();
+        m_strSkinRCRoot.clear();
+        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            app->setStyleSheet(QString());
+        return SkinOutcome::TooDeep;
+    }
     const QString sheet = fitUserScreen(css, getZoomDPI());
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         app->setStyleSheet(sheet);
+    return SkinOutcome::Applied;
+}
 
-    emit skinChanged(m_strCurrentSkin);
+void UxResourceMgr::unregisterSkinPackages()
+{
+    while (!m_registeredSkinPackages.isEmpty())
+        QResource::unregisterResource(m_registeredSkinPackages.takeLast(), m_strSkinRCRoot);
 }
 
 void UxResourceMgr::makeUpCSS(const QString& folder, QString& css)
 {
+    SkinAssembly assembly;
+    makeUpCSS(folder, css, assembly);
+}
+
+void UxResourceMgr::makeUpCSS(const QString& folder, QString& css, SkinAssembly& assembly)
+{
+    if (assembly.nDepth > kMaxSkinTreeDepth || assembly.nNesting > kMaxSkinPackageNesting) {
+        assembly.bTooDeep = true;
+        return;
+    }
+    if (assembly.readFolders.contains(folder))
+        return;
+    assembly.readFolders.insert(folder);
     const QString p = platform();
     const QString v = versionString();
     const QStringList sheetNames = {
@@ -142,26 +207,40 @@ void UxResourceMgr::makeUpCSS(const QString& folder, QString& css)
     }
 
     // Nested packages keep their content under a top folder named like the
-    // package (up to its first dot).
+    // package (up to its first dot). Each package is registered once.
     for (const QString& file : packageFiles(folder)) {
         const QString package = folderPrefix + file;
+        if (m_registeredSkinPackages.contains(package))
+            continue;
         QResource::registerResource(package, m_strSkinRCRoot);
         m_registeredSkinPackages << package;
-        makeUpCSS(m_strSkinRCRoot + QLatin1Char('/') + QFileInfo(file).baseName(), css);
+        ++assembly.nDepth;
+        ++assembly.nNesting;
+        makeUpCSS(m_strSkinRCRoot + QLatin1Char('/') + QFileInfo(file).baseName(), css, assembly);
+        --assembly.nNesting;
+        --assembly.nDepth;
+        if (assembly.bTooDeep)
+            return;
     }
 
     // Symbolic links are not followed: a link back up the tree would recurse
     // for ever.
+    QStringList subfolders;
     const QFileInfo framework(folderPrefix + kFrameworkFolder);
     if (framework.isDir() && !framework.isSymLink())
-        makeUpCSS(folderPrefix + kFrameworkFolder, css);
-
-    const QStringList subfolders
-        = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
-    for (const QString& sub : subfolders) {
+        subfolders << kFrameworkFolder;
+    for (const QString& sub :
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted)) {
         if (sub != kFrameworkFolder)
-            makeUpCSS(folderPrefix + sub, css);
+            subfolders << sub;
     }
+    ++assembly.nDepth;
+    for (const QString& sub : qAsConst(subfolders)) {
+        makeUpCSS(folderPrefix + sub, css, assembly);
+        if (assembly.bTooDeep)
+            break;
+    }
+    --assembly.nDepth;
 }
 
 QString UxResourceMgr::fitUserScreen(QString css, double factor)

@@ -46,7 +46,7 @@ UxSingleInstance::UxSingleInstance(QObject* parent)
     switch (m_pLock->tryAcquire()) {
     case UxInstanceLock::Result::Acquired:
         // A copy that died before us may have left its window id behind.
-        m_pLock->writeWindow(0);
+        m_pLock->writeWindow(0, UxWindowActivator::currentDisplay());
         return;
     case UxInstanceLock::Result::Failed:
         // Without a working lock nobody can be kept out; run, as when no
@@ -55,7 +55,10 @@ UxSingleInstance::UxSingleInstance(QObject* parent)
     case UxInstanceLock::Result::HeldElsewhere:
         break;
     }
-    m_nFoundWindow = m_pLock->readWindow();
+    // An id published by a copy on another X server of this user (a local
+    // and a remote desktop share the runtime folder) names some other
+    // window here, or none: it is not raised.
+    m_nFoundWindow = m_pLock->readWindow(UxWindowActivator::currentDisplay());
     raiseWindow(m_nFoundWindow);
     m_bRunnable = false;
 }
@@ -69,7 +72,7 @@ void UxSingleInstance::setTopLevelWidget(QWidget* widget)
     if (!widget || !m_pLock || !m_pLock->isAcquired())
         return;
     const auto nWindow = static_cast<quint32>(widget->window()->winId());
-    if (!m_pLock->writeWindow(nWindow))
+    if (!m_pLock->writeWindow(nWindow, UxWindowActivator::currentDisplay()))
         return;
     m_pTopLevelWidget = widget;
     m_nFoundWindow = nWindow;

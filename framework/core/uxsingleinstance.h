@@ -36,8 +36,8 @@ public:
     // Raises this copy's own remembered window.
     void bringTopLevelWidgetToFront() const;
 
-    // The window id a refused copy found published (0 when none), or the one
-    // this copy published.
+    // The window id a refused copy found published on its own display (0
+    // when none), or the one this copy published.
     quint32 publishedWindowId() const;
 
     // For tests: the key to use instead of the product's native name, and the

@@ -7,7 +7,6 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMovie>
 #include <QScreen>
@@ -15,6 +14,7 @@
 #include "ui_uxsplashscreen.h"
 #include "uxapplicationdir.h"
 #include "uxresourcemgr.h"
+#include "uxsafexml.h"
 
 namespace {
 
@@ -34,6 +34,15 @@ int designLength(const QString& strText) { return std::max(designValue(strText),
 
 // Scaled and cut toward zero, as the layout file's lengths are meant.
 int scaled(int value, double zoom) { return static_cast<int>(value * zoom); }
+
+// The splash is never larger than its screen, whatever the layout file and
+// the screen factor make of it: a damaged file would otherwise ask for a
+// window (and a background picture) of gigabytes.
+QSize screenSize(const QWidget* widget)
+{
+    const QScreen* pScreen = widget->screen();
+    return pScreen ? pScreen->geometry().size() : QSize(kMaxDesignPixels, kMaxDesignPixels);
+}
 
 struct LineArea
 {
@@ -69,8 +78,9 @@ UxSplashScreen::UxSplashScreen(QWidget* parent)
     m_ui->setupUi(this);
     const double zoom = UxResourceMgr::getZoomDPI();
     const QSize formSize = size();
-    resize(static_cast<int>(std::lround(formSize.width() * zoom)),
-        static_cast<int>(std::lround(formSize.height() * zoom)));
+    const QSize screen = screenSize(this);
+    resize(std::min(static_cast<int>(std::lround(formSize.width() * zoom)), screen.width()),
+        std::min(static_cast<int>(std::lround(formSize.height() * zoom)), screen.height()));
     Init();
 }
 
@@ -83,13 +93,10 @@ UxSplashScreen::~UxSplashScreen()
 
 void UxSplashScreen::Init()
 {
-    QFile file(UxApplicationDir::path() + QStringLiteral("/splashscreen.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     QDomDocument document;
-    if (!document.setContent(&file, false))
+    if (!UxSafeXml::setContentFromFile(
+            document, UxApplicationDir::path() + QStringLiteral("/splashscreen.xml")))
         return;
-    file.close();
 
     // The layout is the document element's first child, whatever its name.
     const QDomNode layout = document.documentElement().firstChild();
@@ -107,8 +114,18 @@ void UxSplashScreen::Init()
     const QRect screenRect = pScreen ? pScreen->geometry() : QRect();
     const int cx = (screenRect.left() + screenRect.right()) / 2;
     const int cy = (screenRect.top() + screenRect.bottom()) / 2;
-    setGeometry(static_cast<int>(cx - width * zoom * 0.5), static_cast<int>(cy - height * zoom * 0.5),
-        scaled(width, zoom), scaled(height, zoom));
+    // Centred on the screen; a splash cut to the screen's size covers it
+    // exactly rather than hanging over an edge.
+    const QSize screen = screenSize(this);
+    const double w = std::min(width * zoom, double(screen.width()));
+    const double h = std::min(height * zoom, double(screen.height()));
+    int x = static_cast<int>(cx - w * 0.5);
+    int y = static_cast<int>(cy - h * 0.5);
+    if (pScreen) {
+        x = std::clamp(x, screenRect.left(), screenRect.right() + 1 - static_cast<int>(w));
+        y = std::clamp(y, screenRect.top(), screenRect.bottom() + 1 - static_cast<int>(h));
+    }
+    setGeometry(x, y, static_cast<int>(w), static_cast<int>(h));
 
     const auto place = [zoom](QLabel* label, const LineArea& area) {
         label->setGeometry(

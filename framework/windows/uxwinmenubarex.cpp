@@ -1,5 +1,6 @@
 #include "uxwinmenubarex.h"
 
+#include <QMenuBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -77,6 +78,10 @@ void UxWinMenuBarEx::setMenuBar(QWidget* widget)
 {
     if (!widget)
         return;
+    // A menu bar handed to a global menu of the desktop would leave the
+    // strip empty; it stays in the window.
+    if (auto* menuBar = qobject_cast<QMenuBar*>(widget))
+        menuBar->setNativeMenuBar(false);
     widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     placeInContainer(ui->menuBarContainer, widget);
 }

@@ -99,8 +99,8 @@ void UxWinTitleBar::onTopWindowFlagsChanged(int flag)
     ui->btnClose->setVisible(flags.testFlag(Qt::WindowCloseButtonHint));
     updateButtonSkinFlags();
     const QString single = (hasMin || hasMax) ? QString() : QStringLiteral("1");
-    if (ui->btnClose->property("singleButton").toString() != single
-        || !ui->btnClose->property("singleButton").isValid()) {
+    const QVariant current = ui->btnClose->property("singleButton");
+    if (!current.isValid() || current.toString() != single) {
         ui->btnClose->setProperty("singleButton", single);
         UxFramelessWindow::repolish(ui->btnClose);
     }

@@ -36,7 +36,8 @@ class UxWinTitleBar : public QFrame
     Q_PROPERTY(bool showIcon READ showIcon WRITE setShowIcon DESIGNABLE true SCRIPTABLE true STORED true)
 
 public:
-    enum TitleAlign
+    // A fixed underlying type: a skin may set a value outside the list.
+    enum TitleAlign : int
     {
         TitleAlign_Undef = 0,
         TitleAlign_Left = 1,
@@ -44,7 +45,7 @@ public:
         TitleAlign_Right = 3,
     };
     Q_ENUM(TitleAlign)
-    enum SysBtnAlign
+    enum SysBtnAlign : int
     {
         SysBtnAlign_Undef = 0,
         SysBtnAlign_Top = 1,

@@ -29,7 +29,8 @@ class UxWinTitleBarEx : public QFrame
             DESIGNABLE true SCRIPTABLE true STORED true)
 
 public:
-    enum LogoShowMode
+    // A fixed underlying type: a skin may set a value outside the list.
+    enum LogoShowMode : int
     {
         LogoMode_StandardIcon = 0,
         LogoMode_LargeIcon = 1,

@@ -12,13 +12,15 @@
 // - The application folder is a fresh temporary folder, made the framework's
 //   application folder for the sandbox's life. It can borrow parts of the
 //   built installation (VT_APP_DIR) as links: skins, languages, the shipped
-//   product package, the splash files; a test writes its own fixtures into it
+//   product package, the splash files, any other entry by name; a test
+//   writes its own fixtures into it
 //   with writeFile() (a product folder of its own, say) before the framework
 //   singletons are first used.
 // - With initFramework the facade starts (Framework::init) and the chosen skin
 //   and language are applied; the destructor runs Framework::uninit().
 // - The destructor releases every framework singleton that exists, so the
-//   next test function starts from nothing.
+//   next test function starts from nothing; restartResources() and
+//   releaseSingletons() do the same in the middle of a test.
 //
 // HOME and the XDG folders are already private to the test process (see
 // tests/run-test.sh); resetSettings() empties the settings store between test
@@ -53,12 +55,26 @@ public:
         bool shippedLanguages = true;
         bool shippedProduct = true;
         bool shippedSplash = false;
+        // More entries of the installation folder to borrow, by name (the
+        // libvlc plug-ins in "plugins", say).
+        QStringList borrowed;
         // Start the facade (product description, settings, network manager).
         bool initFramework = false;
         // Applied after start-up when not empty (needs initFramework or a
         // resource manager that finds the skin or language).
         QString skin;
         QString language;
+
+        // Nothing borrowed: an empty application folder for a test's own
+        // fixtures.
+        static Options bare()
+        {
+            Options options;
+            options.shippedSkins = false;
+            options.shippedLanguages = false;
+            options.shippedProduct = false;
+            return options;
+        }
     };
 
     VtSandbox()
@@ -84,6 +100,7 @@ public:
                 { QStringLiteral("splashscreen*"), QStringLiteral("app*.png") }, QDir::Files);
             borrowed << splash;
         }
+        borrowed << options.borrowed;
         for (const QString& name : qAsConst(borrowed)) {
             const QString source = installed + QLatin1Char('/') + name;
             if (!QFileInfo::exists(source) || !QFile::link(source, path(name))) {
@@ -101,10 +118,7 @@ public:
     {
         if (m_started)
             Framework::uninit();
-        UxSingleInstance::release();
-        UxSettings::release();
-        UxProductInfo::release();
-        UxResourceMgr::release();
+        releaseSingletons();
         UxApplicationDir::setPathForTesting(QString());
     }
 
@@ -143,6 +157,25 @@ public:
             UxResourceMgr::instance()->setCurrentLanguage(m_options.language);
         if (!m_options.skin.isEmpty())
             UxResourceMgr::instance()->setCurrentSkin(m_options.skin);
+    }
+
+    // A fresh resource manager over the sandbox's folder, as at the next
+    // start: it discovers anew what a test wrote since. The other
+    // singletons stay.
+    UxResourceMgr* restartResources() const
+    {
+        UxResourceMgr::release();
+        return UxResourceMgr::instance();
+    }
+
+    // Releases every framework singleton that exists, so that the next use
+    // starts from nothing (the destructor does this too).
+    static void releaseSingletons()
+    {
+        UxSingleInstance::release();
+        UxSettings::release();
+        UxProductInfo::release();
+        UxResourceMgr::release();
     }
 
     // Empties the settings store of the current product.

@@ -14,9 +14,8 @@ skin() {
     local img=$out/$name/images fw=$out/$name/Framework
     mkdir -p "$img" "$fw"
 
-    local state
     # Push buttons, 24x24 with 4-pixel rounded corners (drawn as border images).
-    local f
+    local state f
     for state in normal hover pressed disabled; do
         case $state in normal) f="$face" ;; hover) f="$faceHover" ;; pressed) f="$facePressed" ;; disabled) f="$top" ;; esac
         convert -size 24x24 xc:none -fill "$f" -stroke "$edge" -strokewidth 1 \

@@ -33,7 +33,7 @@ glyphs() {
     local dir=$1 w=$2 h=$3 x0=$4 y0=$5 g=$6 t=$7 style=$8
     local -A colour=([normal]=$9 [hover]=${10} [pressed]=${11} [disabled]=${12})
     local closeHover=${13}
-    local x1=$((x0 + g - 1)) y1=$((y0 + g - 1)) o=$(((g / 4) & ~1))
+    local x1=$((x0 + g - 1)) y1=$((y0 + g - 1)) o=$(((g * 3 / 10) & ~1))
     local tt=$t
     [ "$style" = bold ] && tt=$((t + 2))
     local state c
@@ -131,7 +131,7 @@ skin() {
 skin default 6 '#3b9af0' '#1c64a8' '#0f3a63' '#ffffff' '#c9ccd1' \
     72 60 26 20 20 2 thin '#b4b8bf' '#ffffff' '#ffffff' '#5b5f67' '#ffffff'
 skin silver  8 '#fbfbfc' '#c4c9d0' '#8e949c' '#d8752b' '#4a4f57' \
-    58 42 20 12 18 4 bold '#4a4f57' '#1f2226' '#1f2226' '#b3b8bf' '#ffffff'
+    58 42 20 12 20 4 bold '#4a4f57' '#1f2226' '#1f2226' '#b3b8bf' '#ffffff'
 
 # 8-bit colour and no metadata keeps the packages small and the files stable.
 find "$out"/*/Windows -name '*.png' -exec mogrify -strip -depth 8 -define png:compression-level=9 {} +

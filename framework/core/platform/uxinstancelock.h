@@ -2,6 +2,7 @@
 
 #include "framework_export.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -34,11 +35,21 @@ public:
     Result tryAcquire();
     bool isAcquired() const;
 
-    // The window id in the record, read under the record's lock; 0 when the
-    // record is closed, empty or its lock cannot be taken.
-    quint32 readWindow() const;
-    // Writes the id under the record's lock; false when that fails.
-    bool writeWindow(quint32 nWindow);
+    // The window id in the record, read under the record's lock, when it
+    // was published from display (a window id means nothing on another X
+    // server); 0 when it was not, or the record is closed, empty or its lock
+    // cannot be taken.
+    quint32 readWindow(const QByteArray& display) const;
+    // Writes the id and its display under the record's lock; false when that
+    // fails.
+    bool writeWindow(quint32 nWindow, const QByteArray& display);
+
+    // The record (uxinstancelock.cpp): the window id at offset 0 and, at
+    // offset 8, a digest of the display it belongs to, so that any display
+    // name fits.
+    static constexpr int kRecordSize = 64;
+    static QByteArray recordContent(quint32 nWindow, const QByteArray& display);
+    static quint32 windowInRecord(const QByteArray& record, const QByteArray& display);
 
 private:
     // The platform's handles (uxinstancelock_linux.cpp, uxinstancelock_win.cpp).

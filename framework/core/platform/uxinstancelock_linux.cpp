@@ -1,5 +1,6 @@
 #include "uxinstancelock.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -10,9 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Size of the record; the window id sits at offset 0.
-constexpr qint64 kRecordSize = 64;
 
 int openPrivate(const QString& path)
 {
@@ -35,15 +33,17 @@ QString folder() { return QStandardPaths::writableLocation(QStandardPaths::Runti
 
 QString filePath(const QString& key, const char* suffix)
 {
-    // The key is a product name: keep it from naming another folder.
-    const QByteArray name = key.toUtf8().toPercentEncoding();
-    return folder() + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String(suffix);
+    // Named by a digest of the key: a product name of any length or script
+    // gives a file name of one short length, which names no other folder.
+    const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return folder() + QStringLiteral("/uxsingleinstance-") + QString::fromLatin1(digest)
+        + QLatin1String(suffix);
 }
 
 } // namespace
 
-// Two files in the runtime folder: "<key>.lock", locked for the running
-// copy's life, and "<key>.instance", the record.
+// Two files in the runtime folder: "<digest>.lock", locked for the running
+// copy's life, and "<digest>.instance", the record.
 struct UxInstanceLock::Handles
 {
     int recordFd = -1;
@@ -59,7 +59,7 @@ UxInstanceLock::UxInstanceLock(const QString& strKey)
 UxInstanceLock::~UxInstanceLock()
 {
     if (m_pHandles->lockFd >= 0 && m_pHandles->recordFd >= 0)
-        writeWindow(0); // no later copy may raise a window that is gone
+        writeWindow(0, QByteArray()); // no later copy may raise a window that is gone
     if (m_pHandles->recordFd >= 0)
         ::close(m_pHandles->recordFd);
     if (m_pHandles->lockFd >= 0)
@@ -103,24 +103,24 @@ UxInstanceLock::Result UxInstanceLock::tryAcquire()
     return Result::Acquired;
 }
 
-quint32 UxInstanceLock::readWindow() const
+quint32 UxInstanceLock::readWindow(const QByteArray& display) const
 {
     const int fd = m_pHandles->recordFd;
     if (fd < 0 || flockRetrying(fd, LOCK_SH) != 0)
         return 0;
-    quint32 nWindow = 0;
-    if (::pread(fd, &nWindow, sizeof nWindow, 0) != static_cast<ssize_t>(sizeof nWindow))
-        nWindow = 0;
+    char record[kRecordSize] = {};
+    const bool bRead = ::pread(fd, record, kRecordSize, 0) == kRecordSize;
     flockRetrying(fd, LOCK_UN);
-    return nWindow;
+    return bRead ? windowInRecord(QByteArray(record, kRecordSize), display) : 0;
 }
 
-bool UxInstanceLock::writeWindow(quint32 nWindow)
+bool UxInstanceLock::writeWindow(quint32 nWindow, const QByteArray& display)
 {
     const int fd = m_pHandles->recordFd;
     if (fd < 0 || flockRetrying(fd, LOCK_EX) != 0)
         return false;
-    const bool bWritten = ::pwrite(fd, &nWindow, sizeof nWindow, 0) == static_cast<ssize_t>(sizeof nWindow);
+    const QByteArray record = recordContent(nWindow, display);
+    const bool bWritten = ::pwrite(fd, record.constData(), size_t(record.size()), 0) == record.size();
     flockRetrying(fd, LOCK_UN);
     return bWritten;
 }

@@ -6,10 +6,6 @@
 
 #include <windows.h>
 
-namespace {
-constexpr int kRecordSize = 64;
-}
-
 // The named objects of a logon session belong to its user: a named mutex is
 // the probe (the system closes it when its process ends, however it ends)
 // and a named shared segment holds the record.
@@ -66,25 +62,25 @@ UxInstanceLock::Result UxInstanceLock::tryAcquire()
     return Result::Acquired;
 }
 
-quint32 UxInstanceLock::readWindow() const
+quint32 UxInstanceLock::readWindow(const QByteArray& display) const
 {
     QSharedMemory* segment = m_pHandles->segment.get();
     if (!segment || !segment->lock())
         return 0;
-    quint32 nWindow = 0;
-    std::memcpy(&nWindow, segment->constData(), sizeof nWindow);
+    const QByteArray record(static_cast<const char*>(segment->constData()), kRecordSize);
     segment->unlock();
-    return nWindow;
+    return windowInRecord(record, display);
 }
 
-bool UxInstanceLock::writeWindow(quint32 nWindow)
+bool UxInstanceLock::writeWindow(quint32 nWindow, const QByteArray& display)
 {
     // A segment that an ending copy still held is attached read-only: this
     // copy then publishes nothing rather than write into it.
     QSharedMemory* segment = m_pHandles->segment.get();
     if (!segment || !m_pHandles->writable || !segment->lock())
         return false;
-    std::memcpy(segment->data(), &nWindow, sizeof nWindow);
+    const QByteArray record = recordContent(nWindow, display);
+    std::memcpy(segment->data(), record.constData(), kRecordSize);
     segment->unlock();
     return true;
 }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-int UxScreenDpi::logicalDpi()
+int UxScreenDpi::screenLogicalDpi()
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return 0;

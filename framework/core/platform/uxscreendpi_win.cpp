@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-int UxScreenDpi::logicalDpi()
+int UxScreenDpi::screenLogicalDpi()
 {
     HDC hdc = GetDC(nullptr);
     if (!hdc)

@@ -2,6 +2,7 @@
 
 #include "framework_export.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <memory>
@@ -16,6 +17,10 @@ public:
 
     // The platform's activator (X11 on Linux); never null.
     static std::unique_ptr<UxWindowActivator> create();
+    // The display this process's windows live on, in one form for every way
+    // of writing it (":0", ":0.0" and "unix:0" are one X server), empty
+    // where there is only one (uxwindowactivator_linux.cpp, _win.cpp).
+    static QByteArray currentDisplay();
 
     // Restores the window when it is minimised (else shows it), raises it,
     // asks for it to become the active window, repaints it and asks for the

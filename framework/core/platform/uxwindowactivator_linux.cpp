@@ -133,3 +133,25 @@ std::unique_ptr<UxWindowActivator> UxWindowActivator::create()
 {
     return std::make_unique<X11WindowActivator>();
 }
+
+QByteArray UxWindowActivator::currentDisplay()
+{
+    // The display xcb_connect(nullptr, ...) reaches: the X server named by
+    // DISPLAY, as host and display number (the screen does not matter, a
+    // window id holds for the whole server).
+    const QByteArray name = qgetenv("DISPLAY");
+    char* host = nullptr;
+    int nDisplay = 0;
+    int nScreen = 0;
+    if (name.isEmpty() || !xcb_parse_display(name.constData(), &host, &nDisplay, &nScreen)) {
+        std::free(host);
+        return name;
+    }
+    QByteArray result(host);
+    std::free(host);
+    if (result == "unix")
+        result.clear();
+    result += ':';
+    result += QByteArray::number(nDisplay);
+    return result;
+}

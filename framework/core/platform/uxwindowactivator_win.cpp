@@ -27,3 +27,7 @@ std::unique_ptr<UxWindowActivator> UxWindowActivator::create()
 {
     return std::make_unique<Win32WindowActivator>();
 }
+
+// One interactive desktop per logon session: every window of the user's
+// session is reachable.
+QByteArray UxWindowActivator::currentDisplay() { return QByteArray(); }

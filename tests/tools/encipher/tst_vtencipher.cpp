@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "framework_build_config.h"
-#include "uxapplicationdir.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 // The build's encipher tool: what it writes is what the framework reads,
 // and it refuses texts the framework could not read back whole.
@@ -16,7 +16,6 @@ class TestVtEncipher : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void frameworkReadsWhatItWrites_data();
     void frameworkReadsWhatItWrites();
     void refusesUnreadableTexts_data();
@@ -42,12 +41,6 @@ bool writeFile(const QString& path, const QByteArray& data)
 const QString kKey = QString::fromLatin1(FrameworkBuildConfig::kDesKeyString);
 } // namespace
 
-void TestVtEncipher::cleanup()
-{
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
-}
-
 void TestVtEncipher::frameworkReadsWhatItWrites_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -61,19 +54,18 @@ void TestVtEncipher::frameworkReadsWhatItWrites_data()
 void TestVtEncipher::frameworkReadsWhatItWrites()
 {
     QFETCH(QByteArray, text);
-    QTemporaryDir app;
-    QVERIFY(QDir().mkpath(app.path() + "/product"));
-    QVERIFY(writeFile(app.path() + "/plain.xml", text));
-    QCOMPARE(runTool({ kKey, app.path() + "/plain.xml", app.path() + "/product/product.info" }), 0);
-    QCOMPARE(QFileInfo(app.path() + "/product/product.info").size() % 8, 0);
+    VtSandbox app(VtSandbox::Options::bare());
+    QVERIFY2(app.isValid(), qPrintable(app.errorString()));
+    QVERIFY(QDir().mkpath(app.path("product")));
+    QVERIFY(writeFile(app.path("plain.xml"), text));
+    QCOMPARE(runTool({ kKey, app.path("plain.xml"), app.path("product/product.info") }), 0);
+    QCOMPARE(QFileInfo(app.path("product/product.info")).size() % 8, 0);
 
-    UxApplicationDir::setPathForTesting(app.path());
     QCOMPARE(UxResourceMgr::instance()->productInfoContent(), QString::fromUtf8(text));
 
     // And the tool's own check turns it back into the text.
-    QCOMPARE(
-        runTool({ "--decipher", kKey, app.path() + "/product/product.info", app.path() + "/back.xml" }), 0);
-    QFile back(app.path() + "/back.xml");
+    QCOMPARE(runTool({ "--decipher", kKey, app.path("product/product.info"), app.path("back.xml") }), 0);
+    QFile back(app.path("back.xml"));
     QVERIFY(back.open(QIODevice::ReadOnly));
     QCOMPARE(back.readAll(), text);
 }

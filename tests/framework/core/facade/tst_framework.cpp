@@ -9,9 +9,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,14 +19,15 @@
 #include "framework.h"
 #include "localhttpserver.h"
 #include "uxappavailablecheck.h"
-#include "uxapplicationdir.h"
 #include "uxapplicationupdate.h"
 #include "uxproductinfo.h"
 #include "uxsettings.h"
+#include "vtsandbox.h"
 
 namespace {
 
-// An installation folder holding product files.
+// An installation folder holding product files, in a sandbox. The tests
+// start the facade themselves, with the arguments they are about.
 class Installation
 {
 public:
@@ -43,37 +42,33 @@ public:
     };
 
     explicit Installation(const Options& o)
+        : m_sandbox(VtSandbox::Options::bare())
     {
-        UxApplicationDir::setPathForTesting(m_dir.path());
         if (!o.files)
             return;
-        QDir(m_dir.path()).mkpath(QStringLiteral("product"));
-        write(QStringLiteral("product.xml"),
+        m_sandbox.writeFile(QStringLiteral("product/product.xml"),
             QStringLiteral(
                 "<Root><Company><Title>Tesmor</Title><FullName>Tesmor Software Ltd</FullName>"
                 "<Brand>Tesmor</Brand><OEM>%1</OEM></Company><Product><Name>Vantor Facade</Name>"
                 "<ProductID>vantor-facade</ProductID><Version>%2</Version><UpdateUrl>%3</UpdateUrl>"
                 "<OEMUrl>%4</OEMUrl></Product></Root>")
                 .arg(o.oem ? 1 : 0)
-                .arg(o.version, o.updateUrl.toHtmlEscaped(), o.oemUrl.toHtmlEscaped()));
-        write(QStringLiteral("product_extend.xml"),
-            o.autoUpdate.isNull()
-                ? QStringLiteral("<Root/>")
-                : QStringLiteral("<Root><Param name=\"isSupportAutoUpdate\" value=\"%1\"/></Root>")
-                      .arg(o.autoUpdate));
+                .arg(o.version, o.updateUrl.toHtmlEscaped(), o.oemUrl.toHtmlEscaped())
+                .toUtf8());
+        m_sandbox.writeFile(QStringLiteral("product/product_extend.xml"),
+            (o.autoUpdate.isNull()
+                    ? QStringLiteral("<Root/>")
+                    : QStringLiteral("<Root><Param name=\"isSupportAutoUpdate\" value=\"%1\"/></Root>")
+                          .arg(o.autoUpdate))
+                .toUtf8());
     }
 
-    ~Installation() { UxApplicationDir::setPathForTesting(QString()); }
+    // The facade a test started goes before the sandbox releases the
+    // singletons under it.
+    ~Installation() { Framework::uninit(); }
 
 private:
-    void write(const QString& name, const QString& text)
-    {
-        QFile file(m_dir.path() + QStringLiteral("/product/") + name);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(text.toUtf8());
-    }
-
-    QTemporaryDir m_dir;
+    VtSandbox m_sandbox;
 };
 
 // Argument vectors as a program receives them.
@@ -153,7 +148,7 @@ void TestFramework::initTestCase()
 
 void TestFramework::cleanup()
 {
-    QSettings().clear(); // the store of the product the test started
+    VtSandbox::resetSettings(); // the store of the product the test started
     Framework::uninit();
     m_urls.opened.clear();
 }

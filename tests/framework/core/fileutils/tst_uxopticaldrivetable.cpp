@@ -76,6 +76,9 @@ private slots:
     void holdsPath();
     void machineWithoutDrives();
     void unreadableTables();
+    void labelSources_data();
+    void labelSources();
+    void labelsReadFromTheDiscs();
     void decodeMountField_data();
     void decodeMountField();
     void decodeLabelLinkName_data();
@@ -226,6 +229,88 @@ void TestUxOpticalDriveTable::unreadableTables()
         QCOMPARE(table.roots().size(), 3);
         QCOMPARE(table.volumeName(QStringLiteral("/mnt/bd/")), QString());
     }
+}
+
+void TestUxOpticalDriveTable::labelSources_data()
+{
+    // What the discs in sr0, sr1 and sr10 say of themselves, whether udev's
+    // links are there, and the labels the table gives them.
+    QTest::addColumn<QStringList>("probed");
+    QTest::addColumn<bool>("links");
+    QTest::addColumn<QStringList>("expected");
+    const QString filmEte = QStringLiteral("FILM_%1T%1").arg(QChar(0xe9));
+    QTest::newRow("links only") << QStringList { "", "", "" } << true
+                                << QStringList { "MY MOVIE", filmEte, "BACKUP" };
+    QTest::newRow("discs only") << QStringList { "A", "B", "C" } << false << QStringList { "A", "B", "C" };
+    QTest::newRow("the disc's own label first")
+        << QStringList { "MOVIE", "MOVIE", "" } << true << QStringList { "MOVIE", "MOVIE", "BACKUP" };
+    QTest::newRow("neither") << QStringList { "", "", "" } << false << QStringList { "", "", "" };
+}
+
+void TestUxOpticalDriveTable::labelSources()
+{
+    QFETCH(QStringList, probed);
+    QFETCH(bool, links);
+    QFETCH(QStringList, expected);
+    FakeSystem system;
+    if (!links)
+        QVERIFY(QDir(system.locations().strLabelDir).removeRecursively());
+    const QString devDir = system.locations().strDevDir;
+    const QStringList devices { QStringLiteral("sr0"), QStringLiteral("sr1"), QStringLiteral("sr10") };
+    QStringList asked;
+    system.locations().probeLabel = [&](const QString& strPath) {
+        asked << strPath;
+        return probed.value(devices.indexOf(QFileInfo(strPath).fileName()));
+    };
+    const UxOpticalDriveTable table(system.locations());
+    QVERIFY(table.isValid());
+    QStringList labels;
+    for (const UxOpticalDriveTable::Drive& drive : table.drives())
+        labels << drive.strLabel;
+    QCOMPARE(labels, expected);
+    // Only the drives with a mounted disc are asked, each at its device.
+    QCOMPARE(asked, (QStringList { devDir + "/sr0", devDir + "/sr1", devDir + "/sr10" }));
+}
+
+void TestUxOpticalDriveTable::labelsReadFromTheDiscs()
+{
+    const QString image = qEnvironmentVariable("VT_UDF_IMAGE");
+    if (image.isEmpty())
+        QSKIP("mkudffs was not there to make the disc image");
+    const QString label = QStringLiteral("MOVIE %1t%1").arg(QChar(0xe9));
+
+    // Two drives hold copies of one disc. udev keeps one link per label,
+    // and it names the second drive only.
+    FakeSystem system;
+    const UxOpticalDriveTable::Locations& locations = system.locations();
+    for (const char* device : { "sr0", "sr1" }) {
+        const QString path = locations.strDevDir + QLatin1Char('/') + QLatin1String(device);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::copy(image, path));
+    }
+    QVERIFY(QDir(locations.strLabelDir).removeRecursively());
+    QVERIFY(QDir().mkpath(locations.strLabelDir));
+    QVERIFY(QFile::link(QStringLiteral("../../sr1"),
+        locations.strLabelDir + QStringLiteral("/MOVIE\\x20\\xc3\\xa9t\\xc3\\xa9")));
+
+    const UxOpticalDriveTable table(locations);
+    QCOMPARE(table.drives().size(), 3);
+    QCOMPARE(table.drives().at(0).strLabel, label);
+    QCOMPARE(table.drives().at(1).strLabel, label);
+    QCOMPARE(table.volumeName(QStringLiteral("/media/user/MY MOVIE")), label);
+    QCOMPARE(table.volumeName(QStringLiteral("/mnt/bd")), label);
+
+    // Without any links, as on systems without udev's label folder.
+    QVERIFY(QDir(locations.strLabelDir).removeRecursively());
+    const UxOpticalDriveTable withoutLinks(locations);
+    QCOMPARE(withoutLinks.drives().at(0).strLabel, label);
+    QCOMPARE(withoutLinks.drives().at(1).strLabel, label);
+    // The data disc in sr10 is an empty file here: nothing to read, no link.
+    QCOMPARE(withoutLinks.drives().at(2).strLabel, QString());
+
+    QCOMPARE(UxOpticalDriveTable::probeLabel(image), label);
+    QCOMPARE(UxOpticalDriveTable::probeLabel(locations.strDevDir + QStringLiteral("/sr10")), QString());
+    QCOMPARE(UxOpticalDriveTable::probeLabel(locations.strDevDir + QStringLiteral("/missing")), QString());
 }
 
 void TestUxOpticalDriveTable::decodeMountField_data()

@@ -1,8 +1,7 @@
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "uxapplicationdir.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 // The user's language comes from the locale the process was started with;
 // the expected code is given by the test's registration.
@@ -13,12 +12,9 @@ class TestUxLocalLanguage : public QObject
 private slots:
     void localLanguageFollowsTheLocale()
     {
-        QTemporaryDir appDir;
-        QVERIFY(appDir.isValid());
-        UxApplicationDir::setPathForTesting(appDir.path());
+        VtSandbox sandbox(VtSandbox::Options::bare());
+        QVERIFY2(sandbox.isValid(), qPrintable(sandbox.errorString()));
         QCOMPARE(UxResourceMgr::instance()->localLanguage(), qEnvironmentVariable("VT_EXPECTED_LANGUAGE"));
-        UxResourceMgr::release();
-        UxApplicationDir::setPathForTesting(QString());
     }
 };
 

@@ -5,14 +5,15 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QResource>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
-#include "uxapplicationdir.h"
+#include <memory>
+
 #include "uxlanguagetables.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 namespace {
 bool copyFile(const QString& from, const QString& to)
@@ -71,17 +72,16 @@ private slots:
 private:
     UxResourceMgr* restart();
 
-    QScopedPointer<QTemporaryDir> m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
     QString m_languageDir;
 };
 
 void TestUxResourceMgrLanguage::init()
 {
-    m_appDir.reset(new QTemporaryDir);
-    QVERIFY(m_appDir->isValid());
-    m_languageDir = m_appDir->path() + QStringLiteral("/language");
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
+    m_languageDir = m_sandbox->path(QStringLiteral("language"));
     QVERIFY(QDir().mkpath(m_languageDir));
-    UxApplicationDir::setPathForTesting(m_appDir->path());
 }
 
 void TestUxResourceMgrLanguage::cleanup()
@@ -89,20 +89,15 @@ void TestUxResourceMgrLanguage::cleanup()
     // A released manager leaves its last translators installed and its last
     // package registered; the next test starts without either (a package
     // left at the language root would hide the next one's files).
-    UxResourceMgr::release();
+    const QStringList packages = QDir(m_languageDir).entryList({ QStringLiteral("*.rcc") }, QDir::Files);
+    m_sandbox.reset();
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
-    for (const QString& package : QDir(m_languageDir).entryList({ QStringLiteral("*.rcc") }, QDir::Files))
+    for (const QString& package : packages)
         QResource::unregisterResource(
             m_languageDir + QLatin1Char('/') + package, QStringLiteral(":/language"));
-    UxProductInfo::release();
-    UxApplicationDir::setPathForTesting(QString());
 }
 
-UxResourceMgr* TestUxResourceMgrLanguage::restart()
-{
-    UxResourceMgr::release();
-    return UxResourceMgr::instance();
-}
+UxResourceMgr* TestUxResourceMgrLanguage::restart() { return m_sandbox->restartResources(); }
 
 void TestUxResourceMgrLanguage::discovery_data()
 {

@@ -1,14 +1,13 @@
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include "framework_build_config.h"
-#include "uxapplicationdir.h"
 #include "uxdescipher.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 // Reading the product texts from an installation's product folder: the
 // enciphered form first, the plain form as its fallback, and the limits of
@@ -18,7 +17,6 @@ class TestUxProductFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void readsTheRightForm_data();
     void readsTheRightForm();
     void extendTextFollowsTheSameRule();
@@ -49,26 +47,11 @@ bool writeFile(const QString& path, const QByteArray& data)
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
-// A fresh resource manager over a prepared installation folder.
-UxResourceMgr* managerFor(const QString& appDir)
-{
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(appDir);
-    return UxResourceMgr::instance();
-}
-
 const QByteArray kProductXml = QByteArrayLiteral(
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<Info><Company><Title>Plain Co</Title></Company>"
     "<Product><Name>Lecteur \xE2\x80\x94 \xE3\x83\x96\xE3\x83\xAB\xE3\x83\xBC</Name></Product></Info>\n");
 } // namespace
-
-void TestUxProductFiles::cleanup()
-{
-    UxProductInfo::release();
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
-}
 
 void TestUxProductFiles::readsTheRightForm_data()
 {
@@ -86,6 +69,9 @@ void TestUxProductFiles::readsTheRightForm_data()
         << encipher("<a>16 b</a>.....") << none << QStringLiteral("<a>16 b</a>.....");
     QTest::newRow("empty enciphered file hides plain") << QByteArray("") << kProductXml << QString();
     QTest::newRow("neither file") << none << none << QString();
+    // Larger than any product text: not even loaded.
+    QTest::newRow("plain file over 4 MiB")
+        << none << "<a>" + QByteArray(4 * 1024 * 1024, 'x') + "</a>" << QString();
 }
 
 void TestUxProductFiles::readsTheRightForm()
@@ -94,28 +80,30 @@ void TestUxProductFiles::readsTheRightForm()
     QFETCH(QByteArray, xml);
     QFETCH(QString, expected);
 
-    QTemporaryDir app;
+    VtSandbox app(VtSandbox::Options::bare());
+    QVERIFY(app.isValid());
     if (!info.isNull())
-        QVERIFY(writeFile(app.path() + "/product/product.info", info));
+        QVERIFY(writeFile(app.appDir() + "/product/product.info", info));
     if (!xml.isNull())
-        QVERIFY(writeFile(app.path() + "/product/product.xml", xml));
-    UxResourceMgr* manager = managerFor(app.path());
-    QCOMPARE(manager->productResourceRoot(), QDir(app.path()).absolutePath() + "/product");
+        QVERIFY(writeFile(app.appDir() + "/product/product.xml", xml));
+    UxResourceMgr* manager = app.restartResources();
+    QCOMPARE(manager->productResourceRoot(), QDir(app.appDir()).absolutePath() + "/product");
     QCOMPARE(manager->productInfoContent(), expected);
 }
 
 void TestUxProductFiles::extendTextFollowsTheSameRule()
 {
-    QTemporaryDir app;
+    VtSandbox app(VtSandbox::Options::bare());
+    QVERIFY(app.isValid());
     QVERIFY(writeFile(
-        app.path() + "/product/product_extend.info", encipher("<p><Param name=\"a\" value=\"1\"/></p>")));
-    QVERIFY(writeFile(app.path() + "/product/product_extend.xml", "<p/>"));
-    QVERIFY(writeFile(app.path() + "/product/product.xml", kProductXml));
-    UxResourceMgr* manager = managerFor(app.path());
+        app.appDir() + "/product/product_extend.info", encipher("<p><Param name=\"a\" value=\"1\"/></p>")));
+    QVERIFY(writeFile(app.appDir() + "/product/product_extend.xml", "<p/>"));
+    QVERIFY(writeFile(app.appDir() + "/product/product.xml", kProductXml));
+    UxResourceMgr* manager = app.restartResources();
     QCOMPARE(manager->productExtendInfoContent(), QStringLiteral("<p><Param name=\"a\" value=\"1\"/></p>"));
     QCOMPARE(manager->productInfoContent(), QString::fromUtf8(kProductXml));
 
-    QVERIFY(QFile::remove(app.path() + "/product/product_extend.info"));
+    QVERIFY(QFile::remove(app.appDir() + "/product/product_extend.info"));
     QCOMPARE(manager->productExtendInfoContent(), QStringLiteral("<p/>"));
 }
 
@@ -124,9 +112,10 @@ void TestUxProductFiles::fullBufferWithoutTerminator()
     // 65,536 bytes of text and no zero byte anywhere: the whole buffer is
     // the text, and nothing after it is read.
     const QByteArray text(65536, 'x');
-    QTemporaryDir app;
-    QVERIFY(writeFile(app.path() + "/product/product.info", encipher(text)));
-    const QString content = managerFor(app.path())->productInfoContent();
+    VtSandbox app(VtSandbox::Options::bare());
+    QVERIFY(app.isValid());
+    QVERIFY(writeFile(app.appDir() + "/product/product.info", encipher(text)));
+    const QString content = app.restartResources()->productInfoContent();
     QCOMPARE(content.size(), 65536);
     QCOMPARE(content, QString::fromLatin1(text));
 }
@@ -134,9 +123,10 @@ void TestUxProductFiles::fullBufferWithoutTerminator()
 void TestUxProductFiles::longFileIsCutAtTheBuffer()
 {
     const QByteArray text = QByteArray(65536, 'y') + QByteArray("tail beyond the limit");
-    QTemporaryDir app;
-    QVERIFY(writeFile(app.path() + "/product/product.info", encipher(text)));
-    QCOMPARE(managerFor(app.path())->productInfoContent(), QString(65536, QLatin1Char('y')));
+    VtSandbox app(VtSandbox::Options::bare());
+    QVERIFY(app.isValid());
+    QVERIFY(writeFile(app.appDir() + "/product/product.info", encipher(text)));
+    QCOMPARE(app.restartResources()->productInfoContent(), QString(65536, QLatin1Char('y')));
 }
 
 void TestUxProductFiles::partialLastBlock()
@@ -144,9 +134,10 @@ void TestUxProductFiles::partialLastBlock()
     // A file cut inside its second block: the first block still deciphers.
     QByteArray cipher = encipher("<a>partial block</a>");
     cipher.truncate(13);
-    QTemporaryDir app;
-    QVERIFY(writeFile(app.path() + "/product/product.info", cipher));
-    QVERIFY(managerFor(app.path())->productInfoContent().startsWith(QStringLiteral("<a>parti")));
+    VtSandbox app(VtSandbox::Options::bare());
+    QVERIFY(app.isValid());
+    QVERIFY(writeFile(app.appDir() + "/product/product.info", cipher));
+    QVERIFY(app.restartResources()->productInfoContent().startsWith(QStringLiteral("<a>parti")));
 }
 
 void TestUxProductFiles::damagedOrForeignFileDoesNotParse_data()
@@ -161,9 +152,10 @@ void TestUxProductFiles::damagedOrForeignFileDoesNotParse_data()
 void TestUxProductFiles::damagedOrForeignFileDoesNotParse()
 {
     QFETCH(QByteArray, info);
-    QTemporaryDir app;
-    QVERIFY(writeFile(app.path() + "/product/product.info", info));
-    const QString text = managerFor(app.path())->productInfoContent();
+    VtSandbox app(VtSandbox::Options::bare());
+    QVERIFY(app.isValid());
+    QVERIFY(writeFile(app.appDir() + "/product/product.info", info));
+    const QString text = app.restartResources()->productInfoContent();
     QVERIFY(!UxProductInfo::instance()->parseProductInfoContent(text));
     QCOMPARE(UxProductInfo::instance()->companyTitle(), QString());
     QCOMPARE(UxProductInfo::instance()->productNativeName(), QString());
@@ -171,11 +163,12 @@ void TestUxProductFiles::damagedOrForeignFileDoesNotParse()
 
 void TestUxProductFiles::affiliateFile()
 {
-    QTemporaryDir app;
-    UxResourceMgr* manager = managerFor(app.path());
+    VtSandbox app(VtSandbox::Options::bare());
+    QVERIFY(app.isValid());
+    UxResourceMgr* manager = app.restartResources();
     QCOMPARE(manager->affiliateInfoContent(), QString());
     QVERIFY(writeFile(
-        app.path() + "/product/affiliate.xml", "<affiliate><custom_version value=\" 2.5 \"/></affiliate>"));
+        app.appDir() + "/product/affiliate.xml", "<affiliate><custom_version value=\" 2.5 \"/></affiliate>"));
     QCOMPARE(manager->affiliateInfoContent(),
         QStringLiteral("<affiliate><custom_version value=\" 2.5 \"/></affiliate>"));
 }
@@ -184,10 +177,11 @@ void TestUxProductFiles::shippedInstallation()
 {
     // The built installation keeps its product texts enciphered inside the
     // product package and the affiliate file beside it.
-    const QString appDir = qEnvironmentVariable("VT_APP_DIR");
-    QVERIFY(QFile::exists(appDir + "/product/product.data"));
-    QVERIFY(!QFile::exists(appDir + "/product/product.info"));
-    UxResourceMgr* manager = managerFor(appDir);
+    VtSandbox app;
+    QVERIFY2(app.isValid(), qPrintable(app.errorString()));
+    QVERIFY(QFile::exists(app.path("product/product.data")));
+    QVERIFY(!QFile::exists(app.path("product/product.info")));
+    UxResourceMgr* manager = app.restartResources();
     QCOMPARE(manager->productResourceRoot(), QStringLiteral(":/product"));
     QVERIFY(QFile::exists(":/product/product.info"));
     QVERIFY(!QFile::exists(":/product/product.xml"));

@@ -3,9 +3,11 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 // Parsing the three product texts and answering from them. No language is
 // set here, so the current language is the empty code: a language record
@@ -15,10 +17,12 @@ class TestUxProductInfo : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void productFields_data();
     void productFields();
     void malformedTextChangesNothing();
+    void textBeyondTheLimitsChangesNothing();
     void reparseKeepsUnmentionedRecords();
     void languageRecords_data();
     void languageRecords();
@@ -28,6 +32,9 @@ private slots:
     void affiliateVersion();
     void customBrand();
     void diagnosticCopies();
+
+private:
+    std::unique_ptr<VtSandbox> m_sandbox;
 };
 
 namespace {
@@ -94,11 +101,13 @@ const QString kEnRecord = QStringLiteral(
     "<LocaleManual enable=\"0\">en.pdf</LocaleManual></Language>");
 } // namespace
 
-void TestUxProductInfo::cleanup()
+void TestUxProductInfo::init()
 {
-    UxProductInfo::release();
-    UxResourceMgr::release();
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
 }
+
+void TestUxProductInfo::cleanup() { m_sandbox.reset(); }
 
 void TestUxProductInfo::productFields_data()
 {
@@ -182,6 +191,26 @@ void TestUxProductInfo::malformedTextChangesNothing()
     QCOMPARE(info->companyTitle(), QStringLiteral("Kept"));
     QVERIFY(info->isOEM());
     QCOMPARE(info->extendParam(QStringLiteral("a")), QString());
+}
+
+void TestUxProductInfo::textBeyondTheLimitsChangesNothing()
+{
+    UxProductInfo* info = UxProductInfo::instance();
+    QVERIFY(info->parseProductInfoContent(company("<Title>Kept</Title><OEM>1</OEM>")));
+    QVERIFY(info->parseAffiliateInfoContent(QStringLiteral("<a><custom_version value=\"7\"/></a>")));
+    // Nested far deeper than any product text, or larger than any.
+    const QString deep = QStringLiteral("<x>").repeated(30000) + QStringLiteral("</x>").repeated(30000);
+    const QString large
+        = QStringLiteral("<x>") + QString(5 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("</x>");
+    for (const QString& filler : { deep, large }) {
+        QVERIFY(!info->parseProductInfoContent(company("<Title>Lost</Title><OEM>0</OEM>" + filler)));
+        QVERIFY(!info->parseProductExtendInfoContent("<p><Param name=\"a\" value=\"1\"/>" + filler + "</p>"));
+        QVERIFY(!info->parseAffiliateInfoContent("<a><custom_version value=\"9\"/>" + filler + "</a>"));
+    }
+    QCOMPARE(info->companyTitle(), QStringLiteral("Kept"));
+    QVERIFY(info->isOEM());
+    QCOMPARE(info->extendParam(QStringLiteral("a")), QString());
+    QCOMPARE(info->productVersion(), QStringLiteral("7"));
 }
 
 void TestUxProductInfo::reparseKeepsUnmentionedRecords()

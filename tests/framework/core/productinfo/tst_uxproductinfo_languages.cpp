@@ -2,12 +2,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "uxapplicationdir.h"
+#include <memory>
+
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 // What the description answers once languages and skins are installed and
 // one of them is current. The user's system language is German here.
@@ -32,7 +33,9 @@ private:
     // A fresh installation with the given language and skin folders.
     UxResourceMgr* install(const QStringList& languages, const QStringList& skins = {});
 
-    QTemporaryDir m_app;
+    QString appDir() const { return m_sandbox->appDir(); }
+
+    std::unique_ptr<VtSandbox> m_sandbox;
 };
 
 namespace {
@@ -58,23 +61,16 @@ const QString kProduct = QStringLiteral(
 
 UxResourceMgr* TestUxProductInfoLanguages::install(const QStringList& languages, const QStringList& skins)
 {
-    UxProductInfo::release();
-    UxResourceMgr::release();
-    QDir(m_app.path()).removeRecursively();
+    m_sandbox.reset();
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
     for (const QString& code : languages)
-        QDir().mkpath(m_app.path() + "/language/" + code);
+        QDir().mkpath(appDir() + "/language/" + code);
     for (const QString& skin : skins)
-        QDir().mkpath(m_app.path() + "/skin/" + skin);
-    UxApplicationDir::setPathForTesting(m_app.path());
+        QDir().mkpath(appDir() + "/skin/" + skin);
     return UxResourceMgr::instance();
 }
 
-void TestUxProductInfoLanguages::cleanup()
-{
-    UxProductInfo::release();
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
-}
+void TestUxProductInfoLanguages::cleanup() { m_sandbox.reset(); }
 
 void TestUxProductInfoLanguages::perLanguageRecords_data()
 {
@@ -194,9 +190,9 @@ void TestUxProductInfoLanguages::parametersFollowTheLanguage()
 void TestUxProductInfoLanguages::aboutPictureOfTheLanguage()
 {
     UxResourceMgr* resources = install({ "de", "fr" });
-    touch(m_app.path() + "/product/about.png");
-    touch(m_app.path() + "/product/about_de.png");
-    const QString root = QDir(m_app.path()).absolutePath() + "/product";
+    touch(appDir() + "/product/about.png");
+    touch(appDir() + "/product/about_de.png");
+    const QString root = QDir(appDir()).absolutePath() + "/product";
     resources->setCurrentLanguage(QStringLiteral("de"));
     QCOMPARE(resources->aboutImagePath(), root + "/about_de.png");
     resources->setCurrentLanguage(QStringLiteral("fr"));
@@ -271,14 +267,13 @@ void TestUxProductInfoLanguages::pictures_ofTheAppliedSkin()
     // A package skin brings its pictures inside the package, a folder skin
     // in its folder; either one hides the product's own pictures.
     UxResourceMgr* resources = install({}, { "blue" });
-    touch(m_app.path() + "/skin/blue/Framework/appLarge.png");
-    touch(m_app.path() + "/skin/blue/skin.css");
+    touch(appDir() + "/skin/blue/Framework/appLarge.png");
+    touch(appDir() + "/skin/blue/skin.css");
     QVERIFY(QFile::copy(
-        qEnvironmentVariable("VT_APP_DIR") + "/skin/default.rcc", m_app.path() + "/skin/default.rcc"));
-    UxResourceMgr::release();
-    resources = UxResourceMgr::instance();
-    touch(m_app.path() + "/product/about.png");
-    const QString app = QDir(m_app.path()).absolutePath();
+        qEnvironmentVariable("VT_APP_DIR") + "/skin/default.rcc", appDir() + "/skin/default.rcc"));
+    resources = m_sandbox->restartResources();
+    touch(appDir() + "/product/about.png");
+    const QString app = QDir(appDir()).absolutePath();
 
     resources->setCurrentSkin(QStringLiteral("blue"));
     QCOMPARE(resources->currentSkin(), QStringLiteral("blue"));

@@ -2,15 +2,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "uxapplicationdir.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 // Installation paths and pictures of the resource manager over prepared
 // installation folders.
@@ -31,7 +32,9 @@ private slots:
     void perUserFolders();
 
 private:
-    QTemporaryDir m_app;
+    QString appDir() const { return m_sandbox->appDir(); }
+
+    std::unique_ptr<VtSandbox> m_sandbox;
 };
 
 namespace {
@@ -47,24 +50,17 @@ UxResourceMgr* manager() { return UxResourceMgr::instance(); }
 
 void TestUxResourceMgr::init()
 {
-    QVERIFY(m_app.isValid());
-    QDir(m_app.path()).removeRecursively();
-    QDir().mkpath(m_app.path());
-    UxApplicationDir::setPathForTesting(m_app.path());
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
     QCoreApplication::setOrganizationName(QStringLiteral("Tesmor Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Vantor"));
 }
 
-void TestUxResourceMgr::cleanup()
-{
-    UxProductInfo::release();
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
-}
+void TestUxResourceMgr::cleanup() { m_sandbox.reset(); }
 
 void TestUxResourceMgr::installationFolders()
 {
-    const QString app = QDir(m_app.path()).absolutePath();
+    const QString app = QDir(appDir()).absolutePath();
     QCOMPARE(manager()->productDir(), app + "/product");
     QCOMPARE(manager()->skinDir(), app + "/skin");
     QCOMPARE(manager()->languageDir(), app + "/language");
@@ -77,28 +73,23 @@ void TestUxResourceMgr::productPackageBecomesTheRoot()
 {
     // The shipped package holds the product's pictures; once registered it
     // stays registered, also after the manager is made again.
-    QVERIFY(QDir().mkpath(m_app.path() + "/product"));
-    QVERIFY(QFile::copy(qEnvironmentVariable("VT_APP_DIR") + "/product/product.data",
-        m_app.path() + "/product/product.data"));
+    QVERIFY(QDir().mkpath(appDir() + "/product"));
+    QVERIFY(QFile::copy(
+        qEnvironmentVariable("VT_APP_DIR") + "/product/product.data", appDir() + "/product/product.data"));
     QCOMPARE(manager()->productResourceRoot(), QStringLiteral(":/product"));
     QCOMPARE(manager()->aboutImagePath(), QStringLiteral(":/product/about.png"));
     QVERIFY(QFile::exists(manager()->aboutImagePath()));
-    UxResourceMgr::release();
-    QCOMPARE(manager()->productResourceRoot(), QStringLiteral(":/product"));
+    QCOMPARE(m_sandbox->restartResources()->productResourceRoot(), QStringLiteral(":/product"));
     QVERIFY(QFile::exists(QStringLiteral(":/product/about.png")));
 
     // A damaged package still makes ":/product" the root; its readers then
     // simply find nothing there.
-    UxResourceMgr::release();
-    QTemporaryDir other;
-    UxApplicationDir::setPathForTesting(other.path());
+    m_sandbox.reset();
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY(m_sandbox->isValid());
     // (Not empty: Qt keeps the read buffer of an empty package it refuses.)
-    QDir().mkpath(other.path() + "/product");
-    QFile damaged(other.path() + "/product/product.data");
-    QVERIFY(damaged.open(QIODevice::WriteOnly));
-    damaged.write("this is no resource package");
-    damaged.close();
-    touch(other.path() + "/product/product.xml");
+    QVERIFY(m_sandbox->writeFile(QStringLiteral("product/product.data"), "this is no resource package"));
+    touch(appDir() + "/product/product.xml");
     QCOMPARE(manager()->productResourceRoot(), QStringLiteral(":/product"));
 }
 
@@ -135,7 +126,7 @@ void TestUxResourceMgr::pictures()
     QFETCH(QString, getter);
     QFETCH(QString, expected);
     for (const QString& file : files)
-        touch(m_app.path() + "/" + file);
+        touch(appDir() + "/" + file);
 
     QString result;
     if (getter == "about")
@@ -148,7 +139,7 @@ void TestUxResourceMgr::pictures()
         result = UxResourceMgr::applicationIconPath();
     else if (getter == "largeicon")
         result = UxResourceMgr::applicationLargeIconPath();
-    QCOMPARE(result, QDir(m_app.path()).absolutePath() + "/" + expected);
+    QCOMPARE(result, QDir(appDir()).absolutePath() + "/" + expected);
 }
 
 void TestUxResourceMgr::splashPicture_data()
@@ -172,9 +163,8 @@ void TestUxResourceMgr::splashPicture()
     QFETCH(QString, language);
     QFETCH(QString, expected);
     for (const QString& file : files)
-        touch(m_app.path() + "/" + file);
-    QCOMPARE(
-        UxResourceMgr::splashScreenImagePath(language), QDir(m_app.path()).absolutePath() + "/" + expected);
+        touch(appDir() + "/" + file);
+    QCOMPARE(UxResourceMgr::splashScreenImagePath(language), QDir(appDir()).absolutePath() + "/" + expected);
 }
 
 void TestUxResourceMgr::diagnosticFolder()

@@ -3,16 +3,16 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 #include "framework.h"
-#include "uxapplicationdir.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
 #include "uxsettings.h"
-
-#include <functional>
+#include "vtsandbox.h"
 
 namespace {
 const QString kCompanyFullName = QStringLiteral("Tesmor Software Ltd");
@@ -51,18 +51,18 @@ private slots:
     void enginePaths();
 
 private:
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
 };
 
 void TestUxSettings::initTestCase()
 {
-    QVERIFY(m_appDir.isValid());
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
     // Two folder skins and two folder languages, so the installed checks have
     // something to accept.
-    const QDir app(m_appDir.path());
+    const QDir app(m_sandbox->appDir());
     for (const char* sub : { "skin/default", "skin/silver", "language/de", "language/fr" })
         QVERIFY(app.mkpath(QLatin1String(sub)));
-    UxApplicationDir::setPathForTesting(m_appDir.path());
 
     QVERIFY(UxProductInfo::instance()->parseProductInfoContent(QStringLiteral(
         "<Root><Company><Title>Tesmor</Title><FullName>Tesmor Software Ltd</FullName></Company>"
@@ -70,15 +70,9 @@ void TestUxSettings::initTestCase()
     QVERIFY(UxSettings::instance());
 }
 
-void TestUxSettings::init() { QSettings().clear(); }
+void TestUxSettings::init() { VtSandbox::resetSettings(); }
 
-void TestUxSettings::cleanupTestCase()
-{
-    UxSettings::release();
-    UxProductInfo::release();
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
-}
+void TestUxSettings::cleanupTestCase() { m_sandbox.reset(); }
 
 void TestUxSettings::storeIsNamedAfterCompanyAndProduct()
 {
@@ -296,7 +290,7 @@ void TestUxSettings::folderSetterWritesOnlyChanges()
     settings->setSnapshotDir(current);
     QVERIFY2(fileHasMarker(), "an unchanged folder was written");
 
-    const QString other = m_appDir.path() + QStringLiteral("/shots");
+    const QString other = m_sandbox->path(QStringLiteral("shots"));
     settings->setSnapshotDir(other);
     QVERIFY(!fileHasMarker());
     QCOMPARE(QSettings().value("Snapshot/Path").toString(), other);

@@ -1,13 +1,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include "framework.h"
-#include "uxapplicationdir.h"
 #include "uxapplicationupdate.h"
 #include "uxsettings.h"
+#include "vtsandbox.h"
 
 // The automatic-update switch drives the update check's timer when the
 // product has an update check.
@@ -21,38 +22,24 @@ private slots:
     void switchStartsAndStopsTheTimer();
 
 private:
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
 };
 
 void TestUxSettingsUpdateTimer::initTestCase()
 {
-    QVERIFY(m_appDir.isValid());
-    QVERIFY(QDir(m_appDir.path()).mkpath(QStringLiteral("product")));
-    const QList<QPair<QString, QByteArray>> files = {
-        { QStringLiteral("product.xml"),
-            "<Root><Company><Title>Tesmor</Title><FullName>Tesmor Software Ltd</FullName></Company>"
-            "<Product><Name>Vantor Timer</Name><Version>1.0</Version>"
-            "<UpdateUrl>http://127.0.0.1:9/update</UpdateUrl></Product></Root>" },
-        { QStringLiteral("product_extend.xml"),
-            "<Root><Param name=\"isSupportAutoUpdate\" value=\"1\"/></Root>" },
-    };
-    for (const auto& file : files) {
-        QFile out(m_appDir.path() + QStringLiteral("/product/") + file.first);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(file.second);
-    }
-    UxApplicationDir::setPathForTesting(m_appDir.path());
-    char program[] = "vantor";
-    char* argv[] = { program, nullptr };
-    Framework::init(0, 1, argv);
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
+    QVERIFY(m_sandbox->writeFile(QStringLiteral("product/product.xml"),
+        "<Root><Company><Title>Tesmor</Title><FullName>Tesmor Software Ltd</FullName></Company>"
+        "<Product><Name>Vantor Timer</Name><Version>1.0</Version>"
+        "<UpdateUrl>http://127.0.0.1:9/update</UpdateUrl></Product></Root>"));
+    QVERIFY(m_sandbox->writeFile(QStringLiteral("product/product_extend.xml"),
+        "<Root><Param name=\"isSupportAutoUpdate\" value=\"1\"/></Root>"));
+    m_sandbox->start();
     QVERIFY(Framework::applicationUpdate());
 }
 
-void TestUxSettingsUpdateTimer::cleanupTestCase()
-{
-    Framework::uninit();
-    UxApplicationDir::setPathForTesting(QString());
-}
+void TestUxSettingsUpdateTimer::cleanupTestCase() { m_sandbox.reset(); }
 
 void TestUxSettingsUpdateTimer::switchStartsAndStopsTheTimer()
 {

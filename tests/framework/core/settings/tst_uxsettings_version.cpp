@@ -1,11 +1,12 @@
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "uxapplicationdir.h"
+#include <memory>
+
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
 #include "uxsettings.h"
+#include "vtsandbox.h"
 
 // Version comparison and the forced-update rule over the stored minimum
 // version, the self-included flag and the exclusion list.
@@ -22,26 +23,20 @@ private slots:
     void isRealForceAppUpdate();
 
 private:
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
 };
 
 void TestUxSettingsVersion::initTestCase()
 {
-    QVERIFY(m_appDir.isValid());
-    UxApplicationDir::setPathForTesting(m_appDir.path());
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
     QVERIFY(UxProductInfo::instance()->parseProductInfoContent(
         QStringLiteral("<Root><Company><FullName>Tesmor Software Ltd</FullName></Company>"
                        "<Product><Name>Vantor Player</Name><Version>1.0</Version></Product></Root>")));
     QVERIFY(UxSettings::instance());
 }
 
-void TestUxSettingsVersion::cleanupTestCase()
-{
-    UxSettings::release();
-    UxProductInfo::release();
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
-}
+void TestUxSettingsVersion::cleanupTestCase() { m_sandbox.reset(); }
 
 void TestUxSettingsVersion::versionCompareResult_data()
 {

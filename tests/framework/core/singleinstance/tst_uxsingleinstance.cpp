@@ -1,17 +1,22 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <memory>
+
 #include "instancehelperprocess.h"
 #include "recordingactivator.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
 #include "uxsingleinstance.h"
+#include "vtsandbox.h"
 
 class TestUxSingleInstance : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
     void cleanup();
 
     void activationSequence_data();
@@ -22,14 +27,31 @@ private slots:
     void copyAfterTheFirstEndedRuns();
     void copyDuringSplashFindsNoWindow();
     void differentProductsRunSideBySide();
+    void longNativeNames_data();
+    void longNativeNames();
+    void recordFromAnotherDisplay_data();
+    void recordFromAnotherDisplay();
     void refusedCopyRaisesTheRunningWindow();
     void firstCopyPublishesItsTopLevelWindow();
     void productNativeNameIsTheKey();
+
+private:
+    QByteArray m_display;
+    std::unique_ptr<VtSandbox> m_sandbox;
 };
+
+void TestUxSingleInstance::initTestCase() { m_display = qgetenv("DISPLAY"); }
+
+void TestUxSingleInstance::init()
+{
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
+}
 
 void TestUxSingleInstance::cleanup()
 {
-    UxSingleInstance::release();
+    qputenv("DISPLAY", m_display);
+    m_sandbox.reset();
     UxSingleInstance::setActivatorForTesting(nullptr);
     UxSingleInstance::setKeyForTesting(QString());
 }
@@ -137,6 +159,73 @@ void TestUxSingleInstance::differentProductsRunSideBySide()
         QVERIFY2(!InstanceHelperProcess::probe(key).bRunnable, qPrintable(key));
 }
 
+void TestUxSingleInstance::longNativeNames_data()
+{
+    QTest::addColumn<QString>("key");
+    // Percent-encoded, 28 CJK characters or 200 ASCII ones were already
+    // longer than a file name may be.
+    QTest::newRow("28 CJK characters") << QString(28, QChar(0x8a66));
+    QTest::newRow("200 ASCII characters")
+        << QStringLiteral("Vantor Media Player (Home Edition) ").repeated(6).left(200);
+    QTest::newRow("1000 characters") << QString(500, QChar(0x00dc)) + QString(500, QLatin1Char('/'));
+}
+
+void TestUxSingleInstance::longNativeNames()
+{
+    QFETCH(QString, key);
+    InstanceHelperProcess first;
+    const auto running = first.startHolding(key);
+    QVERIFY(running.bStarted);
+    QVERIFY(running.bRunnable);
+    QVERIFY(running.nWindow != 0);
+    const auto second = InstanceHelperProcess::probe(key);
+    QVERIFY(!second.bRunnable);
+    QCOMPARE(second.nWindow, running.nWindow);
+    // A name that differs only in its last character is another product.
+    QString other = key;
+    other[other.size() - 1] = QLatin1Char('x');
+    QVERIFY(InstanceHelperProcess::probe(other).bRunnable);
+}
+
+void TestUxSingleInstance::recordFromAnotherDisplay_data()
+{
+    QTest::addColumn<QByteArray>("runningOn");
+    QTest::addColumn<QByteArray>("startedOn");
+    QTest::addColumn<bool>("raised");
+    QTest::newRow("another display") << QByteArray(":91") << QByteArray(":92") << false;
+    QTest::newRow("another host") << QByteArray("remote:91") << QByteArray(":91") << false;
+    QTest::newRow("no display") << QByteArray("") << QByteArray(":91") << false;
+    QTest::newRow("same display") << QByteArray(":91") << QByteArray(":91") << true;
+    QTest::newRow("same server, another screen") << QByteArray(":91.0") << QByteArray(":91.1") << true;
+    QTest::newRow("same server through its socket") << QByteArray("unix:91") << QByteArray(":91") << true;
+}
+
+void TestUxSingleInstance::recordFromAnotherDisplay()
+{
+    QFETCH(QByteArray, runningOn);
+    QFETCH(QByteArray, startedOn);
+    QFETCH(bool, raised);
+    // Both copies draw offscreen; only the display they would name differs.
+    qputenv("DISPLAY", runningOn);
+    InstanceHelperProcess first;
+    const auto running = first.startHolding(QStringLiteral("Vantor"));
+    QVERIFY(running.bRunnable);
+    QVERIFY(running.nWindow != 0);
+
+    qputenv("DISPLAY", startedOn);
+    RecordingActivator activator;
+    activator.windows.insert(running.nWindow);
+    UxSingleInstance::setActivatorForTesting(&activator);
+    UxSingleInstance::setKeyForTesting(QStringLiteral("Vantor"));
+    UxSingleInstance* guard = UxSingleInstance::instance();
+    // Refused either way: one copy per user.
+    QVERIFY(!guard->isAppRunnabled());
+    QCOMPARE(guard->publishedWindowId(), raised ? running.nWindow : 0u);
+    QCOMPARE(activator.calls.isEmpty(), !raised);
+    if (raised)
+        QCOMPARE(activator.ids.first(), running.nWindow);
+}
+
 void TestUxSingleInstance::refusedCopyRaisesTheRunningWindow()
 {
     InstanceHelperProcess first;
@@ -197,9 +286,6 @@ void TestUxSingleInstance::productNativeNameIsTheKey()
     QVERIFY(UxSingleInstance::instance()->isAppRunnabled());
     QVERIFY(!InstanceHelperProcess::probe(QStringLiteral("Vantor Keyed")).bRunnable);
     QVERIFY(InstanceHelperProcess::probe(QStringLiteral("Vantor")).bRunnable);
-    UxSingleInstance::release();
-    UxProductInfo::release();
-    UxResourceMgr::release();
 }
 
 QTEST_MAIN(TestUxSingleInstance)

@@ -12,6 +12,7 @@
 
 #include "instancehelperprocess.h"
 #include "uxsingleinstance.h"
+#include "vtsandbox.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ private slots:
 
 void TestUxWindowActivatorX11::refusedCopyRestoresAndActivatesTheWindow()
 {
+    VtSandbox sandbox(VtSandbox::Options::bare());
+    QVERIFY2(sandbox.isValid(), qPrintable(sandbox.errorString()));
     XListener x;
     QVERIFY(x.ok());
 
@@ -133,8 +136,6 @@ void TestUxWindowActivatorX11::refusedCopyRestoresAndActivatesTheWindow()
     }
     QVERIFY(activeAt >= 0);
     QVERIFY(attentionAt > activeAt);
-
-    UxSingleInstance::release();
     UxSingleInstance::setKeyForTesting(QString());
 }
 

@@ -5,12 +5,13 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "uxapplicationdir.h"
+#include <memory>
+
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 namespace {
 bool writeFile(const QString& path, const QByteArray& content)
@@ -68,6 +69,10 @@ private slots:
     void folderSheetOrderAndPaths();
     void nestedPackageInFolderSkin();
     void nestedPackageInPackageSkin();
+    void selfNestingPackageIsReadOnce_data();
+    void selfNestingPackageIsReadOnce();
+    void unassemblableSkinFallsBackToTheDefault_data();
+    void unassemblableSkinFallsBackToTheDefault();
     void unknownOrVanishedSkinChangesNothing();
     void symbolicLinkLoopIsNotFollowed();
     void nativeSkinNameWithoutTranslation();
@@ -76,17 +81,16 @@ private:
     // A fresh resource manager over the prepared folder.
     UxResourceMgr* restart();
 
-    QScopedPointer<QTemporaryDir> m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
     QString m_skinDir;
 };
 
 void TestUxResourceMgrSkin::init()
 {
-    m_appDir.reset(new QTemporaryDir);
-    QVERIFY(m_appDir->isValid());
-    m_skinDir = m_appDir->path() + QStringLiteral("/skin");
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
+    m_skinDir = m_sandbox->path(QStringLiteral("skin"));
     QVERIFY(QDir().mkpath(m_skinDir));
-    UxApplicationDir::setPathForTesting(m_appDir->path());
 }
 
 void TestUxResourceMgrSkin::cleanup()
@@ -94,18 +98,15 @@ void TestUxResourceMgrSkin::cleanup()
     // Leave no package of this test registered for the next one.
     if (UxResourceMgr* mgr = UxResourceMgr::instance(); mgr->isSkinInstalled(QStringLiteral("empty")))
         mgr->setCurrentSkin(QStringLiteral("empty"));
-    UxResourceMgr::release();
-    UxProductInfo::release();
+    m_sandbox.reset();
     qApp->setStyleSheet(QString());
-    UxApplicationDir::setPathForTesting(QString());
 }
 
 UxResourceMgr* TestUxResourceMgrSkin::restart()
 {
     // An empty folder skin to fall back on when a test ends.
     QDir().mkpath(m_skinDir + QStringLiteral("/empty"));
-    UxResourceMgr::release();
-    return UxResourceMgr::instance();
+    return m_sandbox->restartResources();
 }
 
 void TestUxResourceMgrSkin::discovery()
@@ -135,8 +136,7 @@ void TestUxResourceMgrSkin::discovery()
 void TestUxResourceMgrSkin::noSkinFolder()
 {
     QVERIFY(QDir(m_skinDir).removeRecursively());
-    UxResourceMgr::release();
-    UxResourceMgr* mgr = UxResourceMgr::instance();
+    UxResourceMgr* mgr = m_sandbox->restartResources();
     QVERIFY(mgr->installSkins().isEmpty());
     QCOMPARE(mgr->preferedSkin(), QString());
     QSignalSpy changed(mgr, &UxResourceMgr::skinChanged);
@@ -316,6 +316,91 @@ void TestUxResourceMgrSkin::nestedPackageInPackageSkin()
     mgr->setCurrentSkin(QStringLiteral("empty"));
     QVERIFY(!QFile::exists(QStringLiteral(":/skin/packed/inner/skin.css")));
     QVERIFY(!QFile::exists(QStringLiteral(":/skin/packed/skin.css")));
+}
+
+void TestUxResourceMgrSkin::selfNestingPackageIsReadOnce_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("expected");
+    const QString loop = QStringLiteral("QLabel#loop { color: #0a0b0c; }\n");
+    QTest::newRow("nested in a folder skin") << "outer/loop.rcc"
+                                             << "outer" << (QStringLiteral("R{}") + loop);
+    QTest::newRow("as a skin package") << "loop.rcc"
+                                       << "loop" << loop;
+}
+
+void TestUxResourceMgrSkin::selfNestingPackageIsReadOnce()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, skin);
+    QFETCH(QString, expected);
+    // loop.rcc holds loop/loop.rcc: once registered, the nested package sits
+    // where it was found, so a reader that follows it blindly never ends.
+    QVERIFY(writeFile(m_skinDir + "/outer/skin.css", "R{}"));
+    QVERIFY(copyFile(fixture(QStringLiteral("loop.rcc")), m_skinDir + QLatin1Char('/') + target));
+    UxResourceMgr* mgr = restart();
+    QSignalSpy changed(mgr, &UxResourceMgr::skinChanged);
+    mgr->setCurrentSkin(skin);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(mgr->currentSkin(), skin);
+    QCOMPARE(qApp->styleSheet(), expected);
+
+    mgr->setCurrentSkin(QStringLiteral("empty"));
+    QVERIFY(!QFile::exists(QStringLiteral(":/skin/") + skin + QStringLiteral("/loop/skin.css")));
+}
+
+void TestUxResourceMgrSkin::unassemblableSkinFallsBackToTheDefault_data()
+{
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("defaultSkin");
+    QTest::addColumn<QString>("expected");
+    // The product's default skin when it names one, else the first installed.
+    QTest::newRow("product's default skin") << "chain"
+                                            << "plain"
+                                            << "plain";
+    QTest::newRow("no default named") << "chain"
+                                      << ""
+                                      << "empty";
+    QTest::newRow("deep folder tree") << "deep"
+                                      << "plain"
+                                      << "plain";
+}
+
+void TestUxResourceMgrSkin::unassemblableSkinFallsBackToTheDefault()
+{
+    QFETCH(QString, broken);
+    QFETCH(QString, defaultSkin);
+    QFETCH(QString, expected);
+    // Ten packages nested in one another, or a hundred folders: more than
+    // any skin needs, and a stack's worth for a hostile one.
+    QVERIFY(copyFile(fixture(QStringLiteral("c1.rcc")), m_skinDir + QStringLiteral("/chain/c1.rcc")));
+    QString deep = m_skinDir + QStringLiteral("/deep");
+    for (int i = 0; i < 100; ++i)
+        deep += QStringLiteral("/d");
+    QVERIFY(writeFile(deep + QStringLiteral("/skin.css"), "D{}"));
+    QVERIFY(writeFile(m_skinDir + "/plain/skin.css", "P{}"));
+    if (!defaultSkin.isEmpty()) {
+        QVERIFY(UxProductInfo::instance()->parseProductInfoContent(
+            QStringLiteral("<Root><Company><DefaultSkin>%1</DefaultSkin></Company></Root>")
+                .arg(defaultSkin)));
+    }
+    UxResourceMgr* mgr = restart();
+    mgr->setCurrentSkin(QStringLiteral("plain"));
+    QSignalSpy changed(mgr, &UxResourceMgr::skinChanged);
+
+    mgr->setCurrentSkin(broken);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.takeFirst().at(0).toString(), expected);
+    QCOMPARE(mgr->currentSkin(), expected);
+    QCOMPARE(qApp->styleSheet(), expected == QLatin1String("plain") ? QStringLiteral("P{}") : QString());
+    // Skipped from now on: menus no longer offer it, and a stored choice of
+    // it gives way to the default.
+    QVERIFY(!mgr->isSkinInstalled(broken));
+    QVERIFY(!mgr->installSkins().contains(broken));
+    QVERIFY(!QFile::exists(QStringLiteral(":/skin/chain/c1/skin.css")));
+    mgr->setCurrentSkin(broken);
+    QCOMPARE(changed.count(), 0);
 }
 
 void TestUxResourceMgrSkin::unknownOrVanishedSkinChangesNothing()

@@ -1,11 +1,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "uxapplicationdir.h"
+#include <memory>
+
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 // Sizes written "{{N}}" in a skin follow the screen: run at 96, 120 and 144
 // logical dots per inch (QT_FONT_DPI), each in its own process because the
@@ -22,26 +23,22 @@ private slots:
     void appliedSheetIsScaled();
 
 private:
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
     double m_expectedFactor = 1.0;
 };
 
 void TestUxResourceMgrSkinScale::initTestCase()
 {
-    QVERIFY(m_appDir.isValid());
-    QVERIFY(QDir().mkpath(m_appDir.path() + QStringLiteral("/skin/scaled")));
-    QVERIFY(QDir().mkpath(m_appDir.path() + QStringLiteral("/skin/empty")));
-    UxApplicationDir::setPathForTesting(m_appDir.path());
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
+    QVERIFY(QDir().mkpath(m_sandbox->path(QStringLiteral("skin/scaled"))));
+    QVERIFY(QDir().mkpath(m_sandbox->path(QStringLiteral("skin/empty"))));
     bool ok = false;
     m_expectedFactor = qEnvironmentVariableIntValue("QT_FONT_DPI", &ok) / 96.0;
     QVERIFY(ok);
 }
 
-void TestUxResourceMgrSkinScale::cleanupTestCase()
-{
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
-}
+void TestUxResourceMgrSkinScale::cleanupTestCase() { m_sandbox.reset(); }
 
 void TestUxResourceMgrSkinScale::factorFollowsTheScreen()
 {
@@ -112,7 +109,7 @@ void TestUxResourceMgrSkinScale::appliedSheetIsScaled()
     QFETCH(QString, at125);
     QFETCH(QString, at150);
 
-    QFile sheet(m_appDir.path() + QStringLiteral("/skin/scaled/skin.css"));
+    QFile sheet(m_sandbox->path(QStringLiteral("skin/scaled/skin.css")));
     QVERIFY(sheet.open(QIODevice::WriteOnly | QIODevice::Truncate));
     sheet.write(css.toUtf8());
     sheet.close();

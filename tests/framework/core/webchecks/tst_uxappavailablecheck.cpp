@@ -79,7 +79,7 @@ private slots:
 private:
     void makeChecker(const QString& url, const QMap<QString, QString>& params = {});
 
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
     std::unique_ptr<LocalHttpServer> m_server;
     std::unique_ptr<QNetworkAccessManager> m_manager;
     std::unique_ptr<UxAppAvailableCheck> m_checker;
@@ -101,7 +101,7 @@ void TestUxAppAvailableCheck::cleanup()
     m_server.reset();
     QDir(QDir::homePath() + QStringLiteral("/Tesmor_Test")).removeRecursively();
     store({ false, 0, 0, 0 });
-    WebCheckTestKit::tearDown();
+    WebCheckTestKit::tearDown(m_sandbox);
 }
 
 void TestUxAppAvailableCheck::makeChecker(const QString& url, const QMap<QString, QString>& params)
@@ -110,7 +110,7 @@ void TestUxAppAvailableCheck::makeChecker(const QString& url, const QMap<QString
     WebCheckTestKit::Product product;
     product.oemUrl = url;
     product.params = params;
-    WebCheckTestKit::setUp(product, m_appDir.path());
+    WebCheckTestKit::setUp(product, m_sandbox);
     m_checker = std::make_unique<UxAppAvailableCheck>();
     m_checker->setNetworkAccessManager(m_manager.get());
 }
@@ -204,6 +204,12 @@ void TestUxAppAvailableCheck::failuresKeepTheStoredState_data()
     Response server500 = xmlReply("<r><disabled code=\"1\"/></r>");
     server500.status = 500;
     QTest::newRow("server error status") << server500 << false << false;
+    QTest::newRow("nested too deep") << xmlReply("<r><disabled code=\"1\"/>"
+        + QByteArray("<a>").repeated(30000) + QByteArray("</a>").repeated(30000) + "</r>")
+                                     << false << false;
+    QTest::newRow("larger than 1 MiB")
+        << xmlReply("<r><disabled code=\"1\"/><x>" + QByteArray(1024 * 1024, 'x') + "</x></r>") << false
+        << false;
     QTest::newRow("connection refused") << Response() << true << false;
     QTest::newRow("self-signed https") << xmlReply("<r><disabled code=\"1\"/></r>") << false << true;
 }

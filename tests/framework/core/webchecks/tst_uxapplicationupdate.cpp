@@ -1,6 +1,9 @@
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +45,40 @@ const QByteArray kPositive = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                              "  </update_rules>\n"
                              "</update>\n";
 
+// A positive reply whose elements nest nLevels deep.
+QByteArray nested(int nLevels)
+{
+    return "<update available=\"1\"><version head=\"3\"/>" + QByteArray("<a>").repeated(nLevels - 2) + "<b/>"
+        + QByteArray("</a>").repeated(nLevels - 2) + "</update>";
+}
+
+// Measures the longest time the event loop went without running, from
+// creation until longestStallMs() is asked: the time the window could not
+// have been repainted.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(
+            &m_timer, &QTimer::timeout, [this] { m_nLongestMs = qMax(m_nLongestMs, m_clock.restart()); });
+        m_clock.start();
+        m_timer.start();
+    }
+
+    qint64 longestStallMs()
+    {
+        m_nLongestMs = qMax(m_nLongestMs, m_clock.elapsed());
+        return m_nLongestMs;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_nLongestMs = 0;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(LocalHttpServer::Response)
@@ -57,6 +94,8 @@ private slots:
     void requestCarriesTheExactForm();
     void replyOutcomes_data();
     void replyOutcomes();
+    void hostileReplyNeverHoldsTheWindow_data();
+    void hostileReplyNeverHoldsTheWindow();
     void positiveReplyStoresWhatItCarries_data();
     void positiveReplyStoresWhatItCarries();
     void refusedConnectionReportsTheErrorNumber();
@@ -74,7 +113,7 @@ private slots:
 private:
     void makeUpdater(const QString& url);
 
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
     std::unique_ptr<LocalHttpServer> m_server;
     std::unique_ptr<QNetworkAccessManager> m_manager;
     std::unique_ptr<UxApplicationUpdate> m_updater;
@@ -94,7 +133,7 @@ void TestUxApplicationUpdate::cleanup()
     m_manager.reset();
     m_server.reset();
     QDir(QDir::homePath() + QStringLiteral("/Tesmor_Test")).removeRecursively();
-    WebCheckTestKit::tearDown();
+    WebCheckTestKit::tearDown(m_sandbox);
 }
 
 void TestUxApplicationUpdate::makeUpdater(const QString& url)
@@ -102,7 +141,7 @@ void TestUxApplicationUpdate::makeUpdater(const QString& url)
     m_updater.reset();
     WebCheckTestKit::Product product;
     product.updateUrl = url;
-    WebCheckTestKit::setUp(product, m_appDir.path());
+    WebCheckTestKit::setUp(product, m_sandbox);
     m_updater = std::make_unique<UxApplicationUpdate>();
     m_updater->setNetworkAccessManager(m_manager.get());
 }
@@ -148,10 +187,17 @@ void TestUxApplicationUpdate::replyOutcomes_data()
     Response dropped;
     dropped.dropConnection = true;
     QTest::newRow("no answer") << dropped << false << networkReason(QNetworkReply::RemoteHostClosedError);
+    // Past 1 MiB a reply is too large to be the service's answer: it counts
+    // as no XML, however well-formed.
+    QByteArray largestValid = kPositive;
+    largestValid.replace("Faster start", QByteArray(1024 * 1024 - kPositive.size(), 'x'));
+    QTest::newRow("1 MiB") << xmlReply(largestValid) << true << QString();
     QByteArray hugeValid = kPositive;
     hugeValid.replace("Faster start", QByteArray(8 * 1024 * 1024, 'x'));
-    QTest::newRow("huge but whole") << xmlReply(hugeValid) << true << QString();
+    QTest::newRow("8 MiB, whole") << xmlReply(hugeValid) << false << kServerError;
     QTest::newRow("huge garbage") << xmlReply(QByteArray(8 * 1024 * 1024, '\x01')) << false << kServerError;
+    QTest::newRow("256 levels") << xmlReply(nested(256)) << true << QString();
+    QTest::newRow("257 levels") << xmlReply(nested(257)) << false << kServerError;
 }
 
 void TestUxApplicationUpdate::replyOutcomes()
@@ -169,6 +215,57 @@ void TestUxApplicationUpdate::replyOutcomes()
     QCOMPARE(result.size(), 1);
     QCOMPARE(result.first().at(0).toBool(), newVersion);
     QCOMPARE(result.first().at(1).toString(), reason);
+}
+
+void TestUxApplicationUpdate::hostileReplyNeverHoldsTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    // 25,000 levels overflowed the stack of a recursive parser; 24,000 held
+    // the window for more than a second; 50 MB took gigabytes and seconds.
+    QTest::newRow("25,000 levels") << nested(25000);
+    QTest::newRow("200,000 levels") << nested(200000);
+    QTest::newRow("50 MB") << QByteArray("<update available=\"1\"><history>")
+            + QByteArray(50 * 1000 * 1000, 'x') + QByteArray("</history></update>");
+}
+
+void TestUxApplicationUpdate::hostileReplyNeverHoldsTheWindow()
+{
+    QFETCH(QByteArray, body);
+    // The server answers from a thread of its own, so that its copying of a
+    // large body is not counted against the client.
+    QThread serverThread;
+    serverThread.start();
+    auto* server = new LocalHttpServer;
+    server->moveToThread(&serverThread);
+    bool bListening = false;
+    QMetaObject::invokeMethod(
+        server,
+        [&] {
+            server->setResponse(xmlReply(body));
+            bListening = server->start();
+        },
+        Qt::BlockingQueuedConnection);
+    const auto stopServer = qScopeGuard([&] {
+        QMetaObject::invokeMethod(
+            server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+        serverThread.quit();
+        serverThread.wait();
+    });
+    QVERIFY(bListening);
+    makeUpdater(server->url(QStringLiteral("/update")).toString());
+
+    QSignalSpy result(m_updater.get(), &UxApplicationUpdate::appUpdateCheckResult);
+    QString reason;
+    StallMeter meter;
+    QVERIFY(m_updater->checkApplicationUpdate(reason));
+    QVERIFY(result.wait(30000));
+    const qint64 nStallMs = meter.longestStallMs();
+    QCOMPARE(result.first().at(0).toBool(), false);
+    QCOMPARE(result.first().at(1).toString(), kServerError);
+    // The window may go 100 ms without a repaint; a busy machine gets five
+    // times that here.
+    qInfo("longest stall of the event loop: %lld ms", nStallMs);
+    QVERIFY2(nStallMs < 500, qPrintable(QString::number(nStallMs)));
 }
 
 void TestUxApplicationUpdate::positiveReplyStoresWhatItCarries_data()
@@ -378,7 +475,7 @@ void TestUxApplicationUpdate::timerIntervalFromProduct()
     WebCheckTestKit::Product product;
     if (!param.isNull())
         product.params.insert(QStringLiteral("timerAutoUpdateCheckInterval"), param);
-    WebCheckTestKit::setUp(product, m_appDir.path());
+    WebCheckTestKit::setUp(product, m_sandbox);
     UxApplicationUpdate updater;
     QTEST(updater.timerInterval(), "expectedMs");
     QVERIFY(!updater.isTimingChecking());

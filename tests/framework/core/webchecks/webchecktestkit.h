@@ -2,15 +2,15 @@
 
 #include <QDir>
 #include <QMap>
-#include <QSettings>
 #include <QString>
-#include <QTemporaryDir>
 
-#include "uxapplicationdir.h"
+#include <memory>
+
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
 #include "uxsettings.h"
 #include "uxwebcheck.h"
+#include "vtsandbox.h"
 
 // A product for the web-check tests, built from its description texts, with
 // its settings in the test's private home.
@@ -31,13 +31,12 @@ struct Product
     bool oem = true;
 };
 
-// Releases the framework singletons and sets up the product afresh.
-inline void setUp(const Product& p, const QString& appDir)
+// Sets up the product afresh in a new sandbox (the one before, if any, is
+// released first).
+inline void setUp(const Product& p, std::unique_ptr<VtSandbox>& sandbox)
 {
-    UxSettings::release();
-    UxProductInfo::release();
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(appDir);
+    sandbox.reset();
+    sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
     UxResourceMgr::instance();
     UxProductInfo* product = UxProductInfo::instance();
     product->parseProductInfoContent(
@@ -54,16 +53,13 @@ inline void setUp(const Product& p, const QString& appDir)
     product->parseProductExtendInfoContent(QStringLiteral("<Root>") + params + QStringLiteral("</Root>"));
     UxSettings::instance();
     // Every product starts without stored check state.
-    QSettings().clear();
+    VtSandbox::resetSettings();
 }
 
-inline void tearDown()
+inline void tearDown(std::unique_ptr<VtSandbox>& sandbox)
 {
     UxWebCheck::setCurrentDateTimeForTesting(QDateTime());
-    UxSettings::release();
-    UxProductInfo::release();
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
+    sandbox.reset();
 }
 
 // The diagnostic folder of the test product (made when asked).

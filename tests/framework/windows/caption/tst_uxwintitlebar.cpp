@@ -99,6 +99,7 @@ private slots:
     void titleFollowsTheWindow();
     void alignments();
     void languageChangeRetranslates();
+    void translatedTexts();
 
 private:
     std::unique_ptr<VtSandbox> m_sandbox;
@@ -564,6 +565,30 @@ void TestUxWinTitleBar::languageChangeRetranslates()
     QApplication::sendEvent(&bar, &change);
     QCOMPARE(close->toolTip(), QStringLiteral("Close"));
     QCOMPARE(bar.title(), QStringLiteral("Application Caption"));
+}
+
+void TestUxWinTitleBar::translatedTexts()
+{
+    UxWinTitleBar bar(nullptr);
+    UxSystemMenu* menu = bar.systemMenu();
+    UxResourceMgr::instance()->setCurrentLanguage(QStringLiteral("de"));
+    QCOMPARE(UxResourceMgr::instance()->currentLanguage(), QStringLiteral("de"));
+    // Open windows follow the language change (Qt posts it to them).
+    QTRY_COMPARE_WITH_TIMEOUT(
+        button(&bar, QStringLiteral("btnClose"))->toolTip(), QStringLiteral("Schließen"), 10000);
+    QCOMPARE(button(&bar, QStringLiteral("btnMinimize"))->toolTip(), QStringLiteral("Minimieren"));
+    QCOMPARE(menu->commandAction(UxSystemMenu::Command_Restore)->text(), QStringLiteral("&Wiederherstellen"));
+    QVERIFY(
+        menu->commandAction(UxSystemMenu::Command_Close)->text().startsWith(QStringLiteral("&Schließen\t")));
+
+    UxResourceMgr::instance()->setCurrentLanguage(QStringLiteral("ja"));
+    UxWinTitleBar fresh(nullptr);
+    QCOMPARE(button(&fresh, QStringLiteral("btnMaximize"))->toolTip(), QStringLiteral("最大化"));
+    QCOMPARE(
+        fresh.systemMenu()->commandAction(UxSystemMenu::Command_Move)->text(), QStringLiteral("移動(&M)"));
+    UxResourceMgr::instance()->setCurrentLanguage(QStringLiteral("en"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        button(&bar, QStringLiteral("btnClose"))->toolTip(), QStringLiteral("Close"), 10000);
 }
 
 QTEST_MAIN(TestUxWinTitleBar)

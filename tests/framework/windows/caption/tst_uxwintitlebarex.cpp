@@ -200,7 +200,7 @@ void TestUxWinTitleBarEx::menuBarAndUserWidget()
     QVERIFY(!userContainer->layout());
 
     auto* menuBar = new QMenuBar;
-    menuBar->setNativeMenuBar(false);
+    menuBar->setNativeMenuBar(true);
     menuBar->addMenu(QStringLiteral("&File"));
     bar.setMenuBar(menuBar);
     QCOMPARE(menuBar->parentWidget(), menuContainer);

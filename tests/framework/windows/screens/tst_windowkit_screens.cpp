@@ -200,6 +200,10 @@ void TestWindowKitScreens::bothSkinsWithWindowsOpen()
     QTRY_VERIFY_WITH_TIMEOUT(hovered->underMouse(), 10000);
     QToolButton* held = button(m_sizable->titleBar(), "btnMinimize");
     held->setDown(true);
+    // Maximized, the dialog shows its restore button (with no window manager
+    // here it keeps its size).
+    m_sizable->showMaximized();
+    QTRY_VERIFY_WITH_TIMEOUT(!button(m_sizable->titleBar(), "btnRestore")->isHidden(), 10000);
     QCOMPARE(button(m_noClose->titleBar(), "btnClose")->isEnabled(), false);
 
     // The window menu of the frame window, shown beside it.

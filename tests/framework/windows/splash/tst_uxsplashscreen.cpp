@@ -1,5 +1,5 @@
 // The splash window's layout from splashscreen.xml at the screen factor of
-// this process (QT_FONT_DPI 96, 120 or 144 gives 1.0, 1.25 or 1.5).
+// this process (QT_FONT_DPI 96, 120, 144 or 192 gives 1.0, 1.25, 1.5 or 2.0).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,13 +8,14 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
-#include "uxapplicationdir.h"
+#include <memory>
+
 #include "uxresourcemgr.h"
 #include "uxsplashscreen.h"
+#include "vtsandbox.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ class TestUxSplashScreen : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -58,6 +60,8 @@ private slots:
     void scaledLayout();
     void layoutParsing_data();
     void layoutParsing();
+    void damagedLayoutStaysOnTheScreen_data();
+    void damagedLayoutStaysOnTheScreen();
     void initAgainReadsTheFileAnew();
     void background();
     void languageChangePutsBackTheFormTexts();
@@ -68,7 +72,7 @@ private:
     void writeLayout(const QByteArray& content);
 
     double m_zoom = 1.0;
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
 };
 
 void TestUxSplashScreen::initTestCase()
@@ -77,16 +81,19 @@ void TestUxSplashScreen::initTestCase()
     QVERIFY(m_zoom > 0.0);
     // The framework's own measurement must agree with the factor this test expects.
     QCOMPARE(UxResourceMgr::getZoomDPI(), m_zoom);
-    UxApplicationDir::setPathForTesting(m_appDir.path());
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
 }
 
-void TestUxSplashScreen::init() { QFile::remove(m_appDir.filePath(QStringLiteral("splashscreen.xml"))); }
+void TestUxSplashScreen::cleanupTestCase() { m_sandbox.reset(); }
 
-void TestUxSplashScreen::cleanup() { QFile::remove(m_appDir.filePath(QStringLiteral("splashscreen.xml"))); }
+void TestUxSplashScreen::init() { QFile::remove(m_sandbox->path(QStringLiteral("splashscreen.xml"))); }
+
+void TestUxSplashScreen::cleanup() { QFile::remove(m_sandbox->path(QStringLiteral("splashscreen.xml"))); }
 
 void TestUxSplashScreen::writeLayout(const QByteArray& content)
 {
-    QFile file(m_appDir.filePath(QStringLiteral("splashscreen.xml")));
+    QFile file(m_sandbox->path(QStringLiteral("splashscreen.xml")));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(content), qint64(content.size()));
 }
@@ -94,10 +101,12 @@ void TestUxSplashScreen::writeLayout(const QByteArray& content)
 void TestUxSplashScreen::formWithoutLayoutFile()
 {
     UxSplashScreen splash;
-    // The form size is scaled to the nearest integer, the lines stay where the form put them.
+    // The form size is scaled to the nearest integer and cut to the 800 x
+    // 600 screen; the lines stay where the form put them.
     const QSize expected = m_zoom == 1.0 ? QSize(513, 288)
         : m_zoom == 1.25                 ? QSize(641, 360)
-                                         : QSize(770, 432);
+        : m_zoom == 1.5                  ? QSize(770, 432)
+                                         : QSize(800, 576);
     QCOMPARE(splash.size(), expected);
     const Geometry g = geometryOf(splash);
     QCOMPARE(g.version, QRect(350, 220, 131, 20));
@@ -131,6 +140,11 @@ void TestUxSplashScreen::scaledLayout_data()
     QTest::newRow("1.5") << 1.5
                          << Geometry { { 24, 74, 750, 450 }, { 15, 405, 450, 24 }, { -4, 60, 180, 30 },
                                 { 22, 421, 705, 27 } };
+    // 1000 x 600 does not fit: the splash covers the screen, the lines keep
+    // their scaled places.
+    QTest::newRow("2.0") << 2.0
+                         << Geometry { { 0, 0, 800, 600 }, { 20, 540, 600, 32 }, { -6, 80, 240, 40 },
+                                { 30, 562, 940, 36 } };
 }
 
 void TestUxSplashScreen::scaledLayout()
@@ -197,12 +211,13 @@ void TestUxSplashScreen::layoutParsing_data()
                       "<Message x='1'/><Message x='9'/></b></a>")
         << QRect(349, 274, 100, 50) << QRect(1, 0, 0, 0) << vl << vl << QStringList { "", "", "" };
     // A length no screen can hold is cut to a large but sane one instead of
-    // overflowing when scaled; negative sizes are none.
+    // overflowing when scaled, and the splash to its screen; negative sizes
+    // are none.
     QTest::newRow("absurd sizes") << QByteArray(
         "<a><b><Width>2000000000</Width><Height>-40</Height>"
         "<Message x='-2000000000' y='5' width='2147483647' height='-1'/></b></a>")
-                                  << QRect(399 - 8192, 299, 16384, 0) << QRect(-16384, 5, 16384, 0) << vl
-                                  << vl << QStringList { "", "", "" };
+                                  << QRect(0, 299, 800, 0) << QRect(-16384, 5, 16384, 0) << vl << vl
+                                  << QStringList { "", "", "" };
 }
 
 void TestUxSplashScreen::layoutParsing()
@@ -225,6 +240,49 @@ void TestUxSplashScreen::layoutParsing()
     QCOMPARE((QStringList { window.MessageColor(), window.VersionColor(), window.CopyRightColor() }), colors);
 }
 
+void TestUxSplashScreen::damagedLayoutStaysOnTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QSize>("designSize");
+    QTest::newRow("both lengths") << QByteArray("<a><b><Width>40000</Width><Height>99999999</Height></b></a>")
+                                  << QSize(16384, 16384);
+    QTest::newRow("width") << QByteArray("<a><b><Width>20000</Width><Height>100</Height></b></a>")
+                           << QSize(16384, 100);
+    QTest::newRow("height") << QByteArray("<a><b><Width>100</Width><Height>16384</Height></b></a>")
+                            << QSize(100, 16384);
+}
+
+void TestUxSplashScreen::damagedLayoutStaysOnTheScreen()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QSize, designSize);
+    // At 192 dpi the lengths of a damaged file came to a 32768 x 32768
+    // window, and its background picture was scaled to that size.
+    writeLayout(xml);
+    UxSplashScreen splash;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize expected(std::min(int(designSize.width() * m_zoom), screen.width()),
+        std::min(int(designSize.height() * m_zoom), screen.height()));
+    QCOMPARE(splash.size(), expected);
+    QVERIFY2(screen.contains(splash.geometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(splash.x())
+                       .arg(splash.y())
+                       .arg(splash.width())
+                       .arg(splash.height())));
+
+    const QString strPicture = m_sandbox->path(QStringLiteral("splash.png"));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(strPicture, "PNG"));
+    splash.setBackgroundImage(strPicture);
+    QMovie* movie = nullptr;
+    for (const QLabel* label : splash.findChildren<QLabel*>())
+        movie = label->movie() ? label->movie() : movie;
+    QVERIFY(movie);
+    QCOMPARE(movie->scaledSize(), expected);
+}
+
 void TestUxSplashScreen::initAgainReadsTheFileAnew()
 {
     writeLayout("<a><b><Width>100</Width><Height>50</Height><Message x='4' color='red'/></b></a>");
@@ -241,7 +299,12 @@ void TestUxSplashScreen::initAgainReadsTheFileAnew()
     splash.Init();
     QCOMPARE(splash.size(), QSize(int(200 * m_zoom), int(80 * m_zoom)));
     QCOMPARE(splash.MessageColor(), QStringLiteral("blue"));
-    QVERIFY(QFile::remove(m_appDir.filePath(QStringLiteral("splashscreen.xml"))));
+    // Nor does one nested too deep to be read safely.
+    writeLayout("<a><b><Width>300</Width>" + QByteArray("<c>").repeated(30000)
+        + QByteArray("</c>").repeated(30000) + "</b></a>");
+    splash.Init();
+    QCOMPARE(splash.size(), QSize(int(200 * m_zoom), int(80 * m_zoom)));
+    QVERIFY(QFile::remove(m_sandbox->path(QStringLiteral("splashscreen.xml"))));
     splash.Init();
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblMessage"))->x(), int(8 * m_zoom));
 }
@@ -249,7 +312,7 @@ void TestUxSplashScreen::initAgainReadsTheFileAnew()
 void TestUxSplashScreen::background()
 {
     writeLayout(kFullLayout);
-    const QString strPicture = m_appDir.filePath(QStringLiteral("splash.png"));
+    const QString strPicture = m_sandbox->path(QStringLiteral("splash.png"));
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(QColor(10, 200, 30));
     QVERIFY(picture.save(strPicture, "PNG"));
@@ -275,7 +338,7 @@ void TestUxSplashScreen::background()
     QCOMPARE(shown.pixelColor(splash.width() - 3, 3), QColor(10, 200, 30));
 
     // A second picture replaces the first; an unreadable one leaves the lines alone.
-    splash.setBackgroundImage(m_appDir.filePath(QStringLiteral("missing.png")));
+    splash.setBackgroundImage(m_sandbox->path(QStringLiteral("missing.png")));
     int movieLabels = 0;
     for (QLabel* label : splash.findChildren<QLabel*>())
         movieLabels += label->movie() ? 1 : 0;

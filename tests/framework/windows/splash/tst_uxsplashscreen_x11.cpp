@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "uxapplicationdir.h"
 #include "uxresourcemgr.h"
 #include "uxsplashscreen.h"
+#include "vtsandbox.h"
 
 class TestUxSplashScreenX11 : public QObject
 {
@@ -31,14 +31,11 @@ void TestUxSplashScreenX11::centredOnAFullHdScreen()
 {
     if (QGuiApplication::primaryScreen()->geometry() != QRect(0, 0, 1920, 1080))
         QSKIP("needs a 1920 x 1080 screen");
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("splashscreen.xml")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<s><l><Width>500</Width><Height>300</Height></l></s>");
-    file.close();
-    UxApplicationDir::setPathForTesting(dir.path());
+    VtSandbox sandbox(VtSandbox::Options::bare());
+    QVERIFY2(sandbox.isValid(), qPrintable(sandbox.errorString()));
+    QVERIFY(sandbox.writeFile(
+        QStringLiteral("splashscreen.xml"), "<s><l><Width>500</Width><Height>300</Height></l></s>"));
     UxSplashScreen splash;
-    UxApplicationDir::setPathForTesting(QString());
     // Centre (959, 539); 959 - 312.5 and 539 - 187.5 are cut toward zero.
     QCOMPARE(splash.geometry(), QRect(646, 351, 625, 375));
     splash.show();
@@ -48,11 +45,13 @@ void TestUxSplashScreenX11::centredOnAFullHdScreen()
 
 void TestUxSplashScreenX11::shippedSplashOnScreen()
 {
-    const QString strAppDir = qEnvironmentVariable("VT_APP_DIR");
-    QVERIFY(QFileInfo::exists(strAppDir + QStringLiteral("/splashscreen.xml")));
-    UxApplicationDir::setPathForTesting(strAppDir);
+    VtSandbox::Options options = VtSandbox::Options::bare();
+    options.shippedSplash = true;
+    VtSandbox sandbox(options);
+    QVERIFY2(sandbox.isValid(), qPrintable(sandbox.errorString()));
+    QVERIFY(QFileInfo::exists(sandbox.path(QStringLiteral("splashscreen.xml"))));
     const QString strPicture = UxResourceMgr::splashScreenImagePath(QStringLiteral("en"));
-    QCOMPARE(strPicture, strAppDir + QStringLiteral("/splashscreen_en.png"));
+    QCOMPARE(strPicture, sandbox.path(QStringLiteral("splashscreen_en.png")));
 
     UxSplashScreen splash;
     splash.setBackgroundImage(strPicture);
@@ -102,7 +101,6 @@ void TestUxSplashScreenX11::shippedSplashOnScreen()
     QVERIFY(shot.save(strOut + QStringLiteral("/splash_x11.png"), "PNG"));
     QCOMPARE(shot.size(), splash.size());
     splash.finish(nullptr);
-    UxApplicationDir::setPathForTesting(QString());
 }
 
 QTEST_MAIN(TestUxSplashScreenX11)

@@ -110,7 +110,6 @@ public:
         outer->addWidget(client);
 
         m_pMenuBar = new QMenuBar(this);
-        m_pMenuBar->setNativeMenuBar(false);
         for (const QString& title : { QStringLiteral("&File"), QStringLiteral("&Play"),
                  QStringLiteral("&Tools"), QStringLiteral("&Help") }) {
             QMenu* menu = m_pMenuBar->addMenu(title);

@@ -13,12 +13,12 @@
 
 #include "qbluraymenu.h"
 #include "qvlcplayer.h"
-#include "uxapplicationdir.h"
 #include "uxresourcemgr.h"
 #include "vlcapi.h"
 #include "vlcengineconfig.h"
 #include "vlcaudiowidget.h"
 #include "vlcvideowidget.h"
+#include "vtsandbox.h"
 
 namespace {
 
@@ -71,6 +71,7 @@ private:
     void expectOnScreen(QWidget* widget, const QPoint& pos);
 
     QTemporaryDir m_temp;
+    std::unique_ptr<VtSandbox> m_sandbox;
     std::unique_ptr<QWidget> m_host;
     VlcVideoWidget* m_video = nullptr;
     QBluRayMenu* m_menu = nullptr;
@@ -82,8 +83,10 @@ private:
 void TestBluRayMenuDisc::initTestCase()
 {
     QVERIFY(m_temp.isValid());
-    UxApplicationDir::setPathForTesting(qEnvironmentVariable("VT_APP_DIR"));
-    // The shipped default skin, as the player applies it at start-up.
+    // The shipped skins and product; the shipped default skin applied as
+    // the player does at start-up.
+    m_sandbox = std::make_unique<VtSandbox>();
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
     UxResourceMgr::instance()->setCurrentSkin(QStringLiteral("default"));
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("qproperty-menuItemFontColorS")));
 
@@ -117,8 +120,7 @@ void TestBluRayMenuDisc::cleanupTestCase()
     m_video = nullptr;
     m_host.reset();
     m_engine.reset();
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
+    m_sandbox.reset();
 }
 
 QListWidgetItem* TestBluRayMenuDisc::catalogItem(int type) const

@@ -13,8 +13,8 @@
 #include "fakevlcapi.h"
 #include "qbluraymenu.h"
 #include "qvlcplayer.h"
-#include "uxapplicationdir.h"
 #include "uxresourcemgr.h"
+#include "vtsandbox.h"
 
 // The Blu-ray menu driving the engine, with libvlc replaced by a scripted
 // disc: two titles of three chapters, two audio tracks and one subtitle.
@@ -45,7 +45,7 @@ private:
     // What the engine asked of libvlc since the disc was ready.
     QStringList commands() const;
 
-    QTemporaryDir m_appDir;
+    std::unique_ptr<VtSandbox> m_sandbox;
     QTemporaryDir m_disc;
     FakeVlcApi* m_api = nullptr; // owned by m_engine
     int m_firstCommand = 0;
@@ -57,12 +57,12 @@ private:
 
 void TestBluRayMenuEngine::initTestCase()
 {
-    QVERIFY(m_appDir.isValid());
-    QVERIFY(QDir().mkpath(m_appDir.path() + QStringLiteral("/product")));
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::bare());
+    QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
+    QVERIFY(QDir().mkpath(m_sandbox->path(QStringLiteral("product"))));
     QImage fallback(64, 36, QImage::Format_RGB32);
     fallback.fill(QColor(0, 0, 200));
-    QVERIFY(fallback.save(m_appDir.path() + QStringLiteral("/product/bd_menu_bg.png")));
-    UxApplicationDir::setPathForTesting(m_appDir.path());
+    QVERIFY(fallback.save(m_sandbox->path(QStringLiteral("product/bd_menu_bg.png"))));
 
     // A disc folder with two cover pictures; the larger file is the cover.
     QVERIFY(m_disc.isValid());
@@ -78,11 +78,7 @@ void TestBluRayMenuEngine::initTestCase()
     QVERIFY(large.save(dl + QStringLiteral("/large.jpg"), "JPEG", 100));
 }
 
-void TestBluRayMenuEngine::cleanupTestCase()
-{
-    UxResourceMgr::release();
-    UxApplicationDir::setPathForTesting(QString());
-}
+void TestBluRayMenuEngine::cleanupTestCase() { m_sandbox.reset(); }
 
 void TestBluRayMenuEngine::init()
 {
@@ -115,6 +111,8 @@ void TestBluRayMenuEngine::init()
     QSignalSpy titles(m_engine.get(), &QVlcPlayer::titleInfoChanged);
     QSignalSpy tracks(m_engine.get(), &QVlcPlayer::trackInfoChanged);
     m_engine->openBD(m_disc.path());
+    // The disc reports once libvlc was asked to play it.
+    QVERIFY(m_api->waitForCall(QStringLiteral("play")));
     m_api->sendEvent(libvlc_MediaPlayerLengthChanged, 70000);
     m_api->sendEvent(libvlc_MediaPlayerTimeChanged, 500);
     QVERIFY(titles.count() > 0 || titles.wait(2000));
@@ -170,7 +168,7 @@ void TestBluRayMenuEngine::chapterChoicePlaysAndCloses()
     QCOMPARE(commands(), QStringList());
 
     clickRow(m_subItems, 2);
-    QCOMPARE(commands(), QStringList({ QStringLiteral("setTime 45000"), QStringLiteral("play") }));
+    QTRY_COMPARE(commands(), QStringList({ QStringLiteral("setTime 45000"), QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 }
 
@@ -222,7 +220,7 @@ void TestBluRayMenuEngine::otherTitlePlaysAndCloses()
     QCOMPARE(m_subItems->currentRow(), 0);
 
     clickRow(m_subItems, 1);
-    QCOMPARE(commands(), QStringList({ QStringLiteral("setTitle 1"), QStringLiteral("play") }));
+    QTRY_COMPARE(commands(), QStringList({ QStringLiteral("setTitle 1"), QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 
     // The chapters now follow the second title.
@@ -239,7 +237,7 @@ void TestBluRayMenuEngine::playMovieResumes()
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_Audio)));
     QVERIFY(!m_subItems->isHidden());
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_PlayMovie)));
-    QCOMPARE(commands(), QStringList({ QStringLiteral("play") }));
+    QTRY_COMPARE(commands(), QStringList({ QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 }
 
@@ -252,7 +250,9 @@ void TestBluRayMenuEngine::newTitleInfoClosesListAndReplacesTitles()
     m_api->setTitles({ { 65000, false, QStringLiteral("Title 1") } },
         { { { 0, 20000, QString() }, { 20000, 25000, QString() }, { 45000, 25000, QString() } } });
     QSignalSpy titles(m_engine.get(), &QVlcPlayer::titleInfoChanged);
+    const int from = m_api->callCount();
     m_engine->openBD(m_disc.path());
+    QVERIFY(m_api->waitForCall(QStringLiteral("play"), from));
     m_api->sendEvent(libvlc_MediaPlayerLengthChanged, 65000);
     QVERIFY(titles.wait(2000));
     QVERIFY(m_subItems->isHidden());
@@ -304,7 +304,9 @@ void TestBluRayMenuEngine::anotherEngineDropsTheTitles()
     QCOMPARE(m_menu->menuBackgroundImage().size(), QSize(64, 36));
 
     // The old engine's title reports no longer reach the menu.
+    const int from = m_api->callCount();
     m_engine->openBD(m_disc.path());
+    QVERIFY(m_api->waitForCall(QStringLiteral("play"), from));
     QSignalSpy titles(m_engine.get(), &QVlcPlayer::titleInfoChanged);
     m_api->sendEvent(libvlc_MediaPlayerLengthChanged, 70000);
     QVERIFY(titles.wait(2000));
