@@ -15,8 +15,6 @@ struct AdInfo
 {
     // Nobody sends a message this long; the download is dropped.
     static constexpr qint64 kMaxBytes = 64 * 1024;
-    // Deeper documents are refused: the reply is flat.
-    static constexpr int kMaxDepth = 32;
 
     // "bShow" as a number (text that is no number reads as 0).
     std::optional<int> nShow;
@@ -30,9 +28,9 @@ struct AdInfo
     // text is longer than 4 characters.
     std::optional<QString> strPopUrl;
 
-    // Reads the first element of each name among the children of "AdInfo".
-    // No value for a body that is too large, not well-formed, nests too
-    // deep, declares a document type or whose document element is not
-    // "AdInfo".
+    // Reads the first element of each name among the children of "AdInfo",
+    // through the framework's limited reader. No value for a body that is
+    // too large, not well-formed, nests too deep, declares a document type
+    // or whose document element is not "AdInfo".
     static std::optional<AdInfo> parse(const QByteArray& body);
 };

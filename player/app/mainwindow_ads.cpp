@@ -23,6 +23,7 @@
 #include "adspolicy.h"
 #include "adwidget.h"
 #include "formcontrolpanel.h"
+#include "uxlimitedreply.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
 #include "vlcvideowidget.h"
@@ -192,7 +193,12 @@ void MainWindow::slReadServiceInfo()
         qDebug() << "Service information not loaded:" << reply->errorString();
         return;
     }
-    const QByteArray body = reply->readAll();
+    UxLimitedReply* limited = UxLimitedReply::of(reply);
+    if (!limited || limited->isOverLimit()) {
+        qDebug() << "Service information too large";
+        return;
+    }
+    const QByteArray body = limited->body();
     qDebug() << "repleay finished;" << body;
     const std::optional<AdInfo> info = AdInfo::parse(body);
     if (!info) {

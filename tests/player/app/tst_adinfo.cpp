@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "adinfo.h"
+#include "uxsafexml.h"
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<int>)
@@ -120,9 +121,9 @@ void TestAdInfo::refused_data()
                       "<AdInfo><messageInfo>&b;&b;</messageInfo></AdInfo>");
     QTest::newRow("undeclared entity") << reply(QStringLiteral("<messageInfo>&nope;</messageInfo>"));
     QByteArray deep = "<AdInfo>";
-    for (int i = 0; i < AdInfo::kMaxDepth; ++i)
+    for (int i = 0; i < UxSafeXml::kMaxDepth; ++i)
         deep += "<a>";
-    for (int i = 0; i < AdInfo::kMaxDepth; ++i)
+    for (int i = 0; i < UxSafeXml::kMaxDepth; ++i)
         deep += "</a>";
     deep += "</AdInfo>";
     QTest::newRow("too deep") << deep;
@@ -149,10 +150,10 @@ void TestAdInfo::firstElementOfEachNameCounts()
     QCOMPARE(info->nShow, std::optional<int>(0));
     // The deepest accepted nesting still reads.
     QByteArray deep = "<AdInfo><messageInfo>";
-    for (int i = 2; i < AdInfo::kMaxDepth; ++i)
+    for (int i = 2; i < UxSafeXml::kMaxDepth; ++i)
         deep += "<a>";
     deep += "x";
-    for (int i = 2; i < AdInfo::kMaxDepth; ++i)
+    for (int i = 2; i < UxSafeXml::kMaxDepth; ++i)
         deep += "</a>";
     deep += "</messageInfo></AdInfo>";
     const std::optional<AdInfo> nested = AdInfo::parse(deep);

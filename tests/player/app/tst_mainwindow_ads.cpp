@@ -332,6 +332,12 @@ void TestMainWindowAds::serviceInfo_data()
                                     << QString() << QString();
     QTest::newRow("html page") << answer(200, "<html><body>Maintenance</body></html>", "text/html")
                                << QString() << QString();
+    // Past the reader's limit the body is dropped as it arrives.
+    QTest::newRow("too large") << answer(200,
+        adInfo(QStringLiteral("<messageInfo>%1</messageInfo><PopUrl>https://x.example/</PopUrl>")
+                   .arg(QString(70 * 1024, QLatin1Char('x')))),
+        "text/xml") << QString()
+                               << QString();
 }
 
 void TestMainWindowAds::serviceInfo()
