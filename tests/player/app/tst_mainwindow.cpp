@@ -541,7 +541,7 @@ void TestMainWindow::openingPausedStopped()
     const int stopped = rig.fake->callCount();
     w.form()->btnStop->setEnabled(true);
     w.form()->btnStop->click();
-    // libvlc's stop runs on the engine's command thread.
+    // The engine asks libvlc from its command thread.
     QVERIFY(rig.fake->waitForCall(QStringLiteral("stop"), stopped));
     CHECK_FACTS(w, kStoppedFacts);
 }
