@@ -2,9 +2,13 @@
 // command and the one slot every way of opening ends in.
 #include "mainwindow.h"
 
+#include "ui_formcontrolpanel.h"
+#include "ui_mainwindow.h"
+
 #include <QDir>
 #include <QFileInfo>
 
+#include "formcontrolpanel.h"
 #include "qvlcplayer.h"
 
 // For now files and Blu-ray folders (a folder holding BDMV) open directly;
@@ -14,6 +18,8 @@ void MainWindow::openFileByName(QString strPath)
     m_bDiscOpened = false;
     const QFileInfo info(strPath);
     if (info.isFile()) {
+        m_pUi->btnNavPanel->hide();
+        m_pControlPanel->form()->btnNavPanel->hide();
         m_pPlayer->openFile(strPath);
         return;
     }
@@ -22,6 +28,8 @@ void MainWindow::openFileByName(QString strPath)
         if (!strRoot.endsWith(QLatin1Char('/')))
             strRoot += QLatin1Char('/');
         updateUiOpening();
+        m_pUi->btnNavPanel->show();
+        m_pControlPanel->form()->btnNavPanel->show();
         m_pPlayer->openBD(strRoot);
         m_bDiscOpened = true;
     }

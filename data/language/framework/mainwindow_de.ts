@@ -1,0 +1,268 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>UxMainWindow</name>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="43"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="44"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="45"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="46"/>
+        <source>S&amp;kin</source>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="47"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="48"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="49"/>
+        <source>&amp;User Help</source>
+        <translation>&amp;Benutzerhilfe</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="50"/>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="51"/>
+        <source>&amp;Support</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="52"/>
+        <source>Up&amp;date...</source>
+        <translation>&amp;Aktualisieren...</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="53"/>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="54"/>
+        <source>&amp;Visit Product</source>
+        <translation>&amp;Produktseite besuchen</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="55"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="62"/>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="63"/>
+        <source>Checking for updates...</source>
+        <translation>Es wird nach Updates gesucht...</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="64"/>
+        <source>Update Check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindow.cpp" line="66"/>
+        <source>This program is not working. It will exit.</source>
+        <translation>Dieses Programm funktioniert nicht. Es wird jetzt beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>UxMainWindowBase</name>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="30"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="31"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="32"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="33"/>
+        <source>S&amp;kin</source>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="34"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="35"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="36"/>
+        <source>&amp;User Help</source>
+        <translation>&amp;Benutzerhilfe</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="37"/>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="38"/>
+        <source>&amp;Support</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="39"/>
+        <source>Up&amp;date...</source>
+        <translation>&amp;Aktualisieren...</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="40"/>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="41"/>
+        <source>&amp;Visit Product</source>
+        <translation>&amp;Produktseite besuchen</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="42"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="49"/>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="50"/>
+        <source>Checking for updates...</source>
+        <translation>Es wird nach Updates gesucht...</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="51"/>
+        <source>Update Check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="53"/>
+        <source>This program is not working. It will exit.</source>
+        <translation>Dieses Programm funktioniert nicht. Es wird jetzt beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>UxNativeMainWindow</name>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="26"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="27"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="28"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="29"/>
+        <source>S&amp;kin</source>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="30"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="31"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="32"/>
+        <source>&amp;User Help</source>
+        <translation>&amp;Benutzerhilfe</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="33"/>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="34"/>
+        <source>&amp;Support</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="35"/>
+        <source>Up&amp;date...</source>
+        <translation>&amp;Aktualisieren...</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="36"/>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="37"/>
+        <source>&amp;Visit Product</source>
+        <translation>&amp;Produktseite besuchen</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="38"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="45"/>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="46"/>
+        <source>Checking for updates...</source>
+        <translation>Es wird nach Updates gesucht...</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="47"/>
+        <source>Update Check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="49"/>
+        <source>This program is not working. It will exit.</source>
+        <translation>Dieses Programm funktioniert nicht. Es wird jetzt beendet.</translation>
+    </message>
+</context>
+</TS>

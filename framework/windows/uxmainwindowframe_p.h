@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+#include <Qt>
+
+class QWidget;
+class QWindowStateChangeEvent;
+
+// The window-level steps the main-window classes share: their flags, the
+// stored geometry, the maximised area and the application's link colour.
+namespace UxMainWindowFrame {
+
+// The settings key of the stored geometry.
+inline constexpr char kGeometryKey[] = "Application/geometry";
+
+// 0 gives 0x0800E801 (a frameless window with the system menu, minimize,
+// maximize and close hints); any other value gets Qt::Window and the
+// frameless bit added.
+Qt::WindowFlags mainWindowFlags(Qt::WindowFlags flags);
+
+// The minimum size for loadDefaultWindowPos at a screen factor: each side
+// times the factor, truncated; invalid when a side is 0.
+QSize scaledMinimumSize(int nWidth, int nHeight, double dFactor);
+// A window of size centred on a screen, no larger than the screen.
+QRect centredRect(const QRect& screen, const QSize& size);
+
+// Minimum size from the arguments, then the stored geometry; a window with
+// none, or with one that Qt refuses, is centred on its screen.
+bool loadDefaultWindowPos(QWidget* window, int nWidth, int nHeight);
+bool saveWindowPos(const QWidget* window);
+void centreOnScreen(QWidget* window);
+
+// Follows a change of the window state: a frameless window that becomes
+// maximised takes its screen's work area itself, so that maximising also
+// works where no window manager does it, and gets back the geometry it had
+// when it is restored. rectNormal keeps that geometry between the calls.
+void followWindowState(QWidget* window, const QWindowStateChangeEvent* event, QRect& rectNormal);
+// A window shown maximised (a stored maximised geometry, say) takes the work
+// area once it is on the screen.
+void followShow(QWidget* window);
+void applyMaximizedArea(QWidget* window);
+
+// Sets the link colour of the application palette in all colour groups, for
+// every widget, those created later included.
+void applyLinkColor(const QColor& color);
+
+} // namespace UxMainWindowFrame

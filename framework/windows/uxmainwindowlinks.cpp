@@ -1,0 +1,70 @@
+#include "uxmainwindowlinks_p.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "uxapplicationdir.h"
+#include "uxproductinfo.h"
+#include "uxwebcheck.h"
+
+namespace UxMainWindowLinks {
+
+bool openWebAddress(const QString& strAddress)
+{
+    const QUrl url(strAddress.trimmed());
+    if (!UxWebCheck::isOpenableWebAddress(url))
+        return false;
+    QDesktopServices::openUrl(url);
+    return true;
+}
+
+QUrl mailToUrl(const QString& strAddress)
+{
+    // A "?" would let the product file add headers or a body to the mail.
+    static const QRegularExpression plain(QStringLiteral("^[^@\\s?#/&<>\"]+@[^@\\s?#/&<>\"]+$"));
+    const QString address = strAddress.trimmed();
+    if (!plain.match(address).hasMatch())
+        return QUrl();
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address);
+    return url.isValid() ? url : QUrl();
+}
+
+bool openMailTo(const QString& strAddress)
+{
+    const QUrl url = mailToUrl(strAddress);
+    if (!url.isValid())
+        return false;
+    QDesktopServices::openUrl(url);
+    return true;
+}
+
+QString manualPath(bool bFallback)
+{
+    const QString root = QDir::cleanPath(UxApplicationDir::path());
+    const QString name = UxProductInfo::instance()->manualFile();
+    QString path;
+    if (!name.isEmpty()) {
+        const QString candidate = QDir::cleanPath(root + QLatin1Char('/') + name);
+        const bool inside = candidate.startsWith(root + QLatin1Char('/'));
+        if (inside && (!bFallback || QFileInfo(candidate).isFile()))
+            path = candidate;
+    }
+    if (path.isEmpty() && bFallback)
+        path = root + QStringLiteral("/help.CHM");
+    return path;
+}
+
+bool openManual(bool bFallback)
+{
+    const QString path = manualPath(bFallback);
+    if (path.isEmpty())
+        return false;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return true;
+}
+
+} // namespace UxMainWindowLinks
