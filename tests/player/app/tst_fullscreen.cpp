@@ -421,7 +421,7 @@ void TestFullScreen::leaving()
         rig.fake->state = libvlc_Ended;
         QTRY_COMPARE_WITH_TIMEOUT(rig.player->state(), int(QVlcPlayer::PlayState_Stopped), 10000);
     } else {
-        rig.window->onActionNormalSize();
+        rig.window->form()->actionNormal_Size->trigger();
     }
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isFullScreenMode(), 10000);
     VERIFY_MODE(rig, false);
@@ -468,12 +468,13 @@ void TestFullScreen::sizeCommands()
     MainWindow* window = rig.window.get();
     const QPoint topLeft = window->geometry().topLeft();
 
+    // Through the Video menu's entries.
     if (command == QLatin1String("normal"))
-        window->onActionNormalSize();
+        window->form()->actionNormal_Size->trigger();
     else if (command == QLatin1String("double"))
-        window->onActionDoubleSize();
+        window->form()->actionDouble_Size->trigger();
     else
-        window->onActionHalfSize();
+        window->form()->actionHalf_Size->trigger();
 
     QCOMPARE(window->geometry().topLeft(), topLeft);
     VlcVideoWidget* area = window->form()->videoWidget;
@@ -498,13 +499,13 @@ void TestFullScreen::sizeCommandInFullScreen()
     const QPoint topLeft = window->geometry().topLeft();
 
     // The video is measured back in the window, not across the screen.
-    window->onActionNormalSize();
+    window->form()->actionNormal_Size->trigger();
     VERIFY_MODE(rig, false);
     QCOMPARE(window->geometry().topLeft(), topLeft);
     QTRY_COMPARE_WITH_TIMEOUT(window->form()->videoWidget->size(), QSize(1280, 720), 10000);
 
     QVERIFY(enterFullScreen(rig));
-    window->onActionFittoScreen();
+    window->form()->actionFit_to_Screen->trigger();
     VERIFY_MODE(rig, false);
     QCOMPARE(window->geometry(), QRect(0, 0, 1900, 1060));
 }
@@ -557,6 +558,9 @@ void TestFullScreen::contextMenu()
     QVERIFY(!window->findChild<QMenu*>(QStringLiteral("menuContext")));
 
     for (int run = 0; run < 2; ++run) {
+        // Opening the menu rebuilds the chapter list as the Controls menu
+        // does, so nothing left from before stays in it.
+        QAction* stale = ui->menuCharter->addAction(QStringLiteral("stale"));
         PopupCatcher catcher;
         QCursor::setPos(window->mapToGlobal(QPoint(200, 150)));
         emit rig.player->popupContextMenu(true);
@@ -575,6 +579,7 @@ void TestFullScreen::contextMenu()
         QCOMPARE(catcher.entries.at(7), ui->menuCharter->menuAction());
         QVERIFY(ui->menuControls->actions().contains(ui->menuCharter->menuAction()));
         QCOMPARE(window->findChildren<QMenu*>(QStringLiteral("menuContext")).size(), 1);
+        QVERIFY(!ui->menuCharter->actions().contains(stale));
     }
 
     // The entry acts through the window's own wiring.
