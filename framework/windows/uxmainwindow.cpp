@@ -273,22 +273,13 @@ void UxMainWindow::on_changeLang() { UxStandardMenus::chooseLanguage(sender()); 
 
 void UxMainWindow::on_manual() { UxMainWindowLinks::openManual(false); }
 
-void UxMainWindow::on_onlineHelp()
-{
-    UxMainWindowLinks::openWebAddress(UxProductInfo::instance()->manualUrl());
-}
+void UxMainWindow::on_onlineHelp() { UxMainWindowLinks::openOnlineHelp(); }
 
-void UxMainWindow::on_homePage() { UxMainWindowLinks::openWebAddress(UxProductInfo::instance()->homePage()); }
+void UxMainWindow::on_homePage() { UxMainWindowLinks::openHomePage(); }
 
-void UxMainWindow::on_product()
-{
-    UxMainWindowLinks::openWebAddress(UxProductInfo::instance()->productUrl());
-}
+void UxMainWindow::on_product() { UxMainWindowLinks::openProductPage(); }
 
-void UxMainWindow::on_support()
-{
-    UxMainWindowLinks::openWebAddress(UxProductInfo::instance()->supportUrl());
-}
+void UxMainWindow::on_support() { UxMainWindowLinks::openSupportPage(); }
 
 void UxMainWindow::on_update() { m_pUpdates->startUserCheck(reactionTexts()); }
 
@@ -298,16 +289,9 @@ void UxMainWindow::on_about()
     dialog.exec();
 }
 
-void UxMainWindow::on_contactus()
-{
-    UxMainWindowLinks::openMailTo(UxProductInfo::instance()->supportEMail());
-}
+void UxMainWindow::on_contactus() { UxMainWindowLinks::openSupportMail(); }
 
-void UxMainWindow::ontbtnIClicked(int n)
-{
-    UxMainWindowLinks::openWebAddress(
-        UxProductInfo::instance()->extendParam(QStringLiteral("URL_%1").arg(n)));
-}
+void UxMainWindow::ontbtnIClicked(int n) { UxMainWindowLinks::openCaptionLink(n); }
 
 void UxMainWindow::onMenuToolsSkinAboutToShow() { m_pMenus->markCurrentSkin(); }
 

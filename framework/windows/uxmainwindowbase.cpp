@@ -212,25 +212,13 @@ void UxMainWindowBase::on_changeLang() { UxStandardMenus::chooseLanguage(sender(
 
 void UxMainWindowBase::on_manual() { UxMainWindowLinks::openManual(true); }
 
-void UxMainWindowBase::on_onlineHelp()
-{
-    UxMainWindowLinks::openWebAddress(UxProductInfo::instance()->manualUrl());
-}
+void UxMainWindowBase::on_onlineHelp() { UxMainWindowLinks::openOnlineHelp(); }
 
-void UxMainWindowBase::on_homePage()
-{
-    UxMainWindowLinks::openWebAddress(UxProductInfo::instance()->homePage());
-}
+void UxMainWindowBase::on_homePage() { UxMainWindowLinks::openHomePage(); }
 
-void UxMainWindowBase::on_product()
-{
-    UxMainWindowLinks::openWebAddress(UxProductInfo::instance()->productUrl());
-}
+void UxMainWindowBase::on_product() { UxMainWindowLinks::openProductPage(); }
 
-void UxMainWindowBase::on_support()
-{
-    UxMainWindowLinks::openWebAddress(UxProductInfo::instance()->supportUrl());
-}
+void UxMainWindowBase::on_support() { UxMainWindowLinks::openSupportPage(); }
 
 void UxMainWindowBase::on_update() { m_pUpdates->startUserCheck(reactionTexts()); }
 
@@ -243,16 +231,9 @@ void UxMainWindowBase::on_about()
     dialog.exec();
 }
 
-void UxMainWindowBase::on_contactus()
-{
-    UxMainWindowLinks::openMailTo(UxProductInfo::instance()->supportEMail());
-}
+void UxMainWindowBase::on_contactus() { UxMainWindowLinks::openSupportMail(); }
 
-void UxMainWindowBase::ontbtnIClicked(int n)
-{
-    UxMainWindowLinks::openWebAddress(
-        UxProductInfo::instance()->extendParam(QStringLiteral("URL_%1").arg(n)));
-}
+void UxMainWindowBase::ontbtnIClicked(int n) { UxMainWindowLinks::openCaptionLink(n); }
 
 void UxMainWindowBase::onMenuToolsSkinAboutToShow() { m_pMenus->markCurrentSkin(); }
 

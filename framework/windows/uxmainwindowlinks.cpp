@@ -67,4 +67,19 @@ bool openManual(bool bFallback)
     return true;
 }
 
+bool openOnlineHelp() { return openWebAddress(UxProductInfo::instance()->manualUrl()); }
+
+bool openHomePage() { return openWebAddress(UxProductInfo::instance()->homePage()); }
+
+bool openProductPage() { return openWebAddress(UxProductInfo::instance()->productUrl()); }
+
+bool openSupportPage() { return openWebAddress(UxProductInfo::instance()->supportUrl()); }
+
+bool openSupportMail() { return openMailTo(UxProductInfo::instance()->supportEMail()); }
+
+bool openCaptionLink(int n)
+{
+    return openWebAddress(UxProductInfo::instance()->extendParam(QStringLiteral("URL_%1").arg(n)));
+}
+
 } // namespace UxMainWindowLinks

@@ -26,4 +26,15 @@ bool openMailTo(const QString& strAddress);
 QString manualPath(bool bFallback);
 bool openManual(bool bFallback);
 
+// The Help commands every main window offers, each opening the product's
+// address for it: the online manual, the home page, the product page, the
+// support page and a mail to the support address.
+bool openOnlineHelp();
+bool openHomePage();
+bool openProductPage();
+bool openSupportPage();
+bool openSupportMail();
+// The extended caption's link button n: the product's "URL_<n>" parameter.
+bool openCaptionLink(int n);
+
 } // namespace UxMainWindowLinks

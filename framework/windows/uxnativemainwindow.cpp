@@ -134,25 +134,13 @@ void UxNativeMainWindow::on_changeLang() { UxStandardMenus::chooseLanguage(sende
 
 void UxNativeMainWindow::on_manual() { UxMainWindowLinks::openManual(true); }
 
-void UxNativeMainWindow::on_onlineHelp()
-{
-    UxMainWindowLinks::openWebAddress(UxProductInfo::instance()->manualUrl());
-}
+void UxNativeMainWindow::on_onlineHelp() { UxMainWindowLinks::openOnlineHelp(); }
 
-void UxNativeMainWindow::on_homePage()
-{
-    UxMainWindowLinks::openWebAddress(UxProductInfo::instance()->homePage());
-}
+void UxNativeMainWindow::on_homePage() { UxMainWindowLinks::openHomePage(); }
 
-void UxNativeMainWindow::on_product()
-{
-    UxMainWindowLinks::openWebAddress(UxProductInfo::instance()->productUrl());
-}
+void UxNativeMainWindow::on_product() { UxMainWindowLinks::openProductPage(); }
 
-void UxNativeMainWindow::on_support()
-{
-    UxMainWindowLinks::openWebAddress(UxProductInfo::instance()->supportUrl());
-}
+void UxNativeMainWindow::on_support() { UxMainWindowLinks::openSupportPage(); }
 
 void UxNativeMainWindow::on_update() { m_pUpdates->startUserCheck(reactionTexts()); }
 
@@ -165,10 +153,7 @@ void UxNativeMainWindow::on_about()
     dialog.exec();
 }
 
-void UxNativeMainWindow::on_contactus()
-{
-    UxMainWindowLinks::openMailTo(UxProductInfo::instance()->supportEMail());
-}
+void UxNativeMainWindow::on_contactus() { UxMainWindowLinks::openSupportMail(); }
 
 void UxNativeMainWindow::onMenuToolsSkinAboutToShow() { m_pMenus->markCurrentSkin(); }
 
