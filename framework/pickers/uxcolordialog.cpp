@@ -17,6 +17,7 @@
 #include "uxcolortables.h"
 #include "uxcolorwell.h"
 #include "uxcustomcolorstore.h"
+#include "uxpickerform_p.h"
 #include "uxpickerscreen.h"
 
 namespace {
@@ -58,23 +59,8 @@ void UxColorDialog::init(const QColor& initial)
     setSizeGripEnabled(false);
     setWindowTitle(tr("Select Color"));
 
-    auto* topLayout = new QVBoxLayout(this);
-    topLayout->setObjectName(QStringLiteral("topVerticalLayout"));
-    topLayout->setSpacing(0);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto* client = new QFrame(this);
-    client->setObjectName(QStringLiteral("uxDialogExClient"));
-    auto* clientLayout = new QVBoxLayout(client);
-    clientLayout->setObjectName(QStringLiteral("clientVerticalLayout"));
-    clientLayout->setSpacing(0);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto* content = new QFrame(client);
-    content->setObjectName(QStringLiteral("frmFontDialogContent"));
-    QSizePolicy contentPolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    contentPolicy.setHeightForWidth(content->sizePolicy().hasHeightForWidth());
-    content->setSizePolicy(contentPolicy);
+    const UxPickerForm::Parts form = UxPickerForm::begin(this);
+    QFrame* content = form.content;
     auto* contentLayout = new QVBoxLayout(content);
     // The dialog takes the fixed size of what it shows.
     contentLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -153,20 +139,7 @@ void UxColorDialog::init(const QColor& initial)
     connect(m_pShower, &UxColorShower::newCol, this, &UxColorDialog::_q_newColorTypedIn);
     connect(m_pShower, &UxColorShower::currentColorChanged, this, &UxColorDialog::currentColorChanged);
 
-    clientLayout->addWidget(content);
-
-    auto* buttonFrame = new QFrame(client);
-    buttonFrame->setObjectName(QStringLiteral("frmButtonBoxBackGround"));
-    buttonFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* buttonLayout = new QVBoxLayout(buttonFrame);
-    buttonLayout->setObjectName(QStringLiteral("verticalLayout"));
-    buttonLayout->setSpacing(6);
-    buttonLayout->setContentsMargins(0, 0, 0, 0);
-    m_pButtons = new QDialogButtonBox(buttonFrame);
-    m_pButtons->setObjectName(QStringLiteral("buttonBox"));
-    buttonLayout->addWidget(m_pButtons);
-    clientLayout->addWidget(buttonFrame);
-    topLayout->addWidget(client);
+    m_pButtons = UxPickerForm::finish(form);
 
     m_pOk = m_pButtons->addButton(QDialogButtonBox::Ok);
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);

@@ -26,6 +26,7 @@
 #include "uxfontdialog_p.h"
 #include "uxfontlistview.h"
 #include "uxfontsampleedit.h"
+#include "uxpickerform_p.h"
 #include "uxpickerscreen.h"
 
 namespace {
@@ -168,22 +169,8 @@ void UxFontDialog::init()
     if (m_pFamilyList->count() != 0)
         m_pFamilyList->setCurrentItem(0);
 
-    auto* topLayout = new QVBoxLayout(this);
-    topLayout->setObjectName(QStringLiteral("topVerticalLayout"));
-    topLayout->setSpacing(0);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    auto* client = new QFrame(this);
-    client->setObjectName(QStringLiteral("uxDialogExClient"));
-    auto* clientLayout = new QVBoxLayout(client);
-    clientLayout->setObjectName(QStringLiteral("clientVerticalLayout"));
-    clientLayout->setSpacing(0);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto* content = new QFrame(client);
-    content->setObjectName(QStringLiteral("frmFontDialogContent"));
-    QSizePolicy contentPolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    contentPolicy.setHeightForWidth(content->sizePolicy().hasHeightForWidth());
-    content->setSizePolicy(contentPolicy);
+    const UxPickerForm::Parts form = UxPickerForm::begin(this);
+    QFrame* content = form.content;
     auto* grid = new QGridLayout(content);
     const int spacing = grid->spacing();
     if (spacing >= 0) {
@@ -210,20 +197,8 @@ void UxFontDialog::init()
     grid->addWidget(m_pSampleBox, 4, 2, 4, 3);
     grid->addWidget(m_pWritingSystemLabel, 5, 0);
     grid->addWidget(m_pWritingSystemCombo, 7, 0);
-    clientLayout->addWidget(content);
 
-    auto* buttonFrame = new QFrame(client);
-    buttonFrame->setObjectName(QStringLiteral("frmButtonBoxBackGround"));
-    buttonFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* buttonLayout = new QVBoxLayout(buttonFrame);
-    buttonLayout->setObjectName(QStringLiteral("verticalLayout"));
-    buttonLayout->setSpacing(6);
-    buttonLayout->setContentsMargins(0, 0, 0, 0);
-    m_pButtons = new QDialogButtonBox(buttonFrame);
-    m_pButtons->setObjectName(QStringLiteral("buttonBox"));
-    buttonLayout->addWidget(m_pButtons);
-    clientLayout->addWidget(buttonFrame);
-    topLayout->addWidget(client);
+    m_pButtons = UxPickerForm::finish(form);
 
     m_pButtons->addButton(QDialogButtonBox::Ok)->setDefault(true);
     m_pButtons->addButton(QDialogButtonBox::Cancel);
