@@ -1,21 +1,15 @@
 #include "uxcolorshowlabel.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QDragEnterEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
+
+#include "uxcolordrag_p.h"
 
 namespace {
 const QSize kDragPixmapSize(30, 20);
-
-QColor droppedColor(const QMimeData* data)
-{
-    return data ? qvariant_cast<QColor>(data->colorData()) : QColor();
-}
 } // namespace
 
 UxColorShowLabel::UxColorShowLabel(QWidget* parent)
@@ -47,24 +41,14 @@ void UxColorShowLabel::mouseMoveEvent(QMouseEvent* event)
     if ((m_pressPos - event->pos()).manhattanLength() <= QApplication::startDragDistance())
         return;
     m_bMousePressed = false;
-    auto* data = new QMimeData;
-    data->setColorData(m_color);
-    QPixmap pixmap(kDragPixmapSize);
-    pixmap.fill(m_color);
-    QPainter painter(&pixmap);
-    painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
-    painter.end();
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data);
-    drag->setPixmap(pixmap);
-    drag->exec(Qt::CopyAction);
+    UxColorDrag::start(this, m_color, kDragPixmapSize);
 }
 
 void UxColorShowLabel::mouseReleaseEvent(QMouseEvent* /*event*/) { m_bMousePressed = false; }
 
 void UxColorShowLabel::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (droppedColor(event->mimeData()).isValid())
+    if (UxColorDrag::droppedColor(event->mimeData()).isValid())
         event->accept();
     else
         event->ignore();
@@ -74,7 +58,7 @@ void UxColorShowLabel::dragLeaveEvent(QDragLeaveEvent* /*event*/) { }
 
 void UxColorShowLabel::dropEvent(QDropEvent* event)
 {
-    const QColor color = droppedColor(event->mimeData());
+    const QColor color = UxColorDrag::droppedColor(event->mimeData());
     if (!color.isValid()) {
         event->ignore();
         return;

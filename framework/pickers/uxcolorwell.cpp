@@ -1,19 +1,11 @@
 #include "uxcolorwell.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QDragEnterEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 
-namespace {
-QColor droppedColor(const QMimeData* data)
-{
-    return data ? qvariant_cast<QColor>(data->colorData()) : QColor();
-}
-} // namespace
+#include "uxcolordrag_p.h"
 
 UxColorWell::UxColorWell(QWidget* parent, int rows, int columns, QRgb* pValues)
     : UxWellArray(rows, columns, parent)
@@ -57,18 +49,7 @@ void UxColorWell::mouseMoveEvent(QMouseEvent* event)
     const int index = entryIndex(rowAt(m_pressPos.y()), columnAt(m_pressPos.x()));
     if (!m_pValues || index < 0)
         return;
-    const QColor color(m_pValues[index]);
-    auto* data = new QMimeData;
-    data->setColorData(color);
-    QPixmap pixmap(cellWidth(), cellHeight());
-    pixmap.fill(color);
-    QPainter painter(&pixmap);
-    painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
-    painter.end();
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data);
-    drag->setPixmap(pixmap);
-    drag->exec(Qt::CopyAction);
+    UxColorDrag::start(this, QColor(m_pValues[index]), QSize(cellWidth(), cellHeight()));
 }
 
 void UxColorWell::mouseReleaseEvent(QMouseEvent* event)
@@ -81,7 +62,7 @@ void UxColorWell::mouseReleaseEvent(QMouseEvent* event)
 
 void UxColorWell::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (droppedColor(event->mimeData()).isValid())
+    if (UxColorDrag::droppedColor(event->mimeData()).isValid())
         event->accept();
     else
         event->ignore();
@@ -95,7 +76,7 @@ void UxColorWell::dragLeaveEvent(QDragLeaveEvent* /*event*/)
 
 void UxColorWell::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!droppedColor(event->mimeData()).isValid()) {
+    if (!UxColorDrag::droppedColor(event->mimeData()).isValid()) {
         event->ignore();
         return;
     }
@@ -105,7 +86,7 @@ void UxColorWell::dragMoveEvent(QDragMoveEvent* event)
 
 void UxColorWell::dropEvent(QDropEvent* event)
 {
-    const QColor color = droppedColor(event->mimeData());
+    const QColor color = UxColorDrag::droppedColor(event->mimeData());
     const int index = entryIndex(rowAt(event->pos().y()), columnAt(event->pos().x()));
     if (!color.isValid() || !m_pValues || index < 0) {
         event->ignore();
