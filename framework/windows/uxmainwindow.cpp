@@ -15,15 +15,12 @@
 #include "framework.h"
 #include "platform/uxmediamonitor.h"
 #include "uxaboutdlg.h"
-#include "uxappavailablecheck.h"
-#include "uxapplicationupdate.h"
 #include "uxbackgroundwidget.h"
 #include "uxframelesswindow.h"
 #include "uxmainwindowframe_p.h"
 #include "uxmainwindowlinks_p.h"
 #include "uxmainwindowupdates_p.h"
 #include "uxproductinfo.h"
-#include "uxresourcemgr.h"
 #include "uxstandardmenus_p.h"
 #include "uxwidgetframe.h"
 #include "uxwintitlebarex.h"
@@ -77,14 +74,7 @@ UxMainWindow::UxMainWindow(QWidget* parent)
     setObjectName(QStringLiteral("uxMainWindow"));
     m_pBackground = new UxBackgroundWidget(this);
 
-    UxResourceMgr* resources = UxResourceMgr::instance();
-    connect(resources, &UxResourceMgr::skinChanged, this, &UxMainWindow::on_skinChanged);
-    connect(resources, &UxResourceMgr::languageChanged, this, &UxMainWindow::on_languageChanged);
-    if (UxApplicationUpdate* update = Framework::applicationUpdate())
-        connect(
-            update, &UxApplicationUpdate::appUpdateCheckResult, this, &UxMainWindow::onAppUpdateCheckResult);
-    if (UxAppAvailableCheck* check = Framework::appAvailableCheck())
-        connect(check, &UxAppAvailableCheck::appAvailableCheck, this, &UxMainWindow::onAppAvailableCheck);
+    UxMainWindowFrame::connectFrameworkNotices(this);
     setMediaMonitor(new UxMediaMonitor(this));
     Framework::setUxMainWindow(this);
 }

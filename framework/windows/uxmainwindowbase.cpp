@@ -7,9 +7,7 @@
 #include <QVariant>
 #include <QWindowStateChangeEvent>
 
-#include "framework.h"
 #include "uxaboutdlg.h"
-#include "uxappavailablecheck.h"
 #include "uxapplicationupdate.h"
 #include "uxbackgroundwidget.h"
 #include "uxframelesswindow.h"
@@ -17,7 +15,6 @@
 #include "uxmainwindowlinks_p.h"
 #include "uxmainwindowupdates_p.h"
 #include "uxproductinfo.h"
-#include "uxresourcemgr.h"
 #include "uxstandardmenus_p.h"
 #include "uxwidgetframe.h"
 #include "uxwintitlebarex.h"
@@ -66,14 +63,7 @@ UxMainWindowBase::UxMainWindowBase(QWidget* parent, Qt::WindowFlags flags)
     m_pBackground = new UxBackgroundWidget(this);
     setProperty("windowFlags", static_cast<int>(windowFlags()));
 
-    UxResourceMgr* resources = UxResourceMgr::instance();
-    connect(resources, &UxResourceMgr::skinChanged, this, &UxMainWindowBase::on_skinChanged);
-    connect(resources, &UxResourceMgr::languageChanged, this, &UxMainWindowBase::on_languageChanged);
-    if (UxApplicationUpdate* update = Framework::applicationUpdate())
-        connect(update, &UxApplicationUpdate::appUpdateCheckResult, this,
-            &UxMainWindowBase::onAppUpdateCheckResult);
-    if (UxAppAvailableCheck* check = Framework::appAvailableCheck())
-        connect(check, &UxAppAvailableCheck::appAvailableCheck, this, &UxMainWindowBase::onAppAvailableCheck);
+    UxMainWindowFrame::connectFrameworkNotices(this);
 }
 
 UxMainWindowBase::~UxMainWindowBase() = default;

@@ -1,16 +1,40 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
 #include <QRect>
 #include <QSize>
 #include <Qt>
 
+#include "framework.h"
+#include "uxappavailablecheck.h"
+#include "uxapplicationupdate.h"
+#include "uxresourcemgr.h"
+
 class QWidget;
 class QWindowStateChangeEvent;
 
-// The window-level steps the main-window classes share: their flags, the
-// stored geometry, the maximised area and the application's link colour.
+// The window-level steps the main-window classes share: the framework's
+// notices they follow, their flags, the stored geometry, the maximised area
+// and the application's link colour.
 namespace UxMainWindowFrame {
+
+// Connects the framework's notices to the window's slots of these names: a
+// skin or language change, and the results of the update and availability
+// checks when Framework::init has made them. Every main-window class has
+// these slots.
+template <class Window> void connectFrameworkNotices(Window* window)
+{
+    UxResourceMgr* resources = UxResourceMgr::instance();
+    QObject::connect(resources, &UxResourceMgr::skinChanged, window, &Window::on_skinChanged);
+    QObject::connect(resources, &UxResourceMgr::languageChanged, window, &Window::on_languageChanged);
+    if (UxApplicationUpdate* update = Framework::applicationUpdate())
+        QObject::connect(
+            update, &UxApplicationUpdate::appUpdateCheckResult, window, &Window::onAppUpdateCheckResult);
+    if (UxAppAvailableCheck* check = Framework::appAvailableCheck())
+        QObject::connect(
+            check, &UxAppAvailableCheck::appAvailableCheck, window, &Window::onAppAvailableCheck);
+}
 
 // The settings key of the stored geometry.
 inline constexpr char kGeometryKey[] = "Application/geometry";

@@ -6,16 +6,13 @@
 #include <QMenuBar>
 #include <QVariant>
 
-#include "framework.h"
 #include "uxaboutdlg.h"
-#include "uxappavailablecheck.h"
 #include "uxapplicationupdate.h"
 #include "uxframelesswindow.h"
 #include "uxmainwindowframe_p.h"
 #include "uxmainwindowlinks_p.h"
 #include "uxmainwindowupdates_p.h"
 #include "uxproductinfo.h"
-#include "uxresourcemgr.h"
 #include "uxstandardmenus_p.h"
 
 namespace {
@@ -58,15 +55,7 @@ UxNativeMainWindow::UxNativeMainWindow(QWidget* parent, Qt::WindowFlags flags)
 {
     m_pUpdates = std::make_unique<UxMainWindowUpdates>(this, UxMainWindowUpdates::DialogMode::Deferred,
         [this](UxApplicationUpdate* update) { return derivedProcShowUpdateDialog(update); });
-    UxResourceMgr* resources = UxResourceMgr::instance();
-    connect(resources, &UxResourceMgr::skinChanged, this, &UxNativeMainWindow::on_skinChanged);
-    connect(resources, &UxResourceMgr::languageChanged, this, &UxNativeMainWindow::on_languageChanged);
-    if (UxApplicationUpdate* update = Framework::applicationUpdate())
-        connect(update, &UxApplicationUpdate::appUpdateCheckResult, this,
-            &UxNativeMainWindow::onAppUpdateCheckResult);
-    if (UxAppAvailableCheck* check = Framework::appAvailableCheck())
-        connect(
-            check, &UxAppAvailableCheck::appAvailableCheck, this, &UxNativeMainWindow::onAppAvailableCheck);
+    UxMainWindowFrame::connectFrameworkNotices(this);
 }
 
 UxNativeMainWindow::~UxNativeMainWindow() = default;
