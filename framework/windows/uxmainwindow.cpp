@@ -185,13 +185,7 @@ void UxMainWindow::setUserMenuWidget(QWidget* widget)
         m_pTitleBarEx->setUserMenuWidget(widget);
 }
 
-bool UxMainWindow::menuBtnSetMenu(QMenu* menu)
-{
-    if (!m_pTitleBarEx)
-        return false;
-    m_pTitleBarEx->setMenuButtonMenu(menu);
-    return true;
-}
+bool UxMainWindow::menuBtnSetMenu(QMenu* menu) { return UxFramelessWindow::menuBtnSetMenu(m_pFrame, menu); }
 
 void UxMainWindow::setTitleBarVisible(bool bVisible)
 {

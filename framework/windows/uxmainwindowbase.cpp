@@ -120,10 +120,7 @@ void UxMainWindowBase::setUserMenuWidget(QWidget* widget)
 
 bool UxMainWindowBase::menuBtnSetMenu(QMenu* menu)
 {
-    if (!m_pTitleBarEx)
-        return false;
-    m_pTitleBarEx->setMenuButtonMenu(menu);
-    return true;
+    return UxFramelessWindow::menuBtnSetMenu(m_pFrame, menu);
 }
 
 void UxMainWindowBase::setTitleBarVisible(bool bVisible)
