@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kProductName = QStringLiteral("Vantor");
 const QString kCompanyName = QStringLiteral("Tesmor Software");
 
 QColor mix(const QColor& a, const QColor& b, double t)
@@ -257,15 +256,7 @@ QImage DialogArt::productAbout(const QString& strTagline, double scale)
     SplashArt::drawMark(p, 80);
     p.restore();
 
-    QFont name(QStringLiteral("DejaVu Sans"));
-    name.setPixelSize(40);
-    name.setBold(true);
-    name.setLetterSpacing(QFont::PercentageSpacing, 104);
-    p.setFont(name);
-    p.setPen(QColor(0, 0, 0, 110));
-    p.drawText(QPointF(124, 70), kProductName);
-    p.setPen(Qt::white);
-    p.drawText(QPointF(122, 68), kProductName);
+    SplashArt::drawProductName(p, 122, 68);
 
     QFont tagline(QStringLiteral("DejaVu Sans"));
     tagline.setPixelSize(16);

@@ -68,6 +68,19 @@ void SplashArt::drawMark(QPainter& p, double side)
     p.restore();
 }
 
+void SplashArt::drawProductName(QPainter& p, double x, double y)
+{
+    QFont name(QStringLiteral("DejaVu Sans"));
+    name.setPixelSize(40);
+    name.setBold(true);
+    name.setLetterSpacing(QFont::PercentageSpacing, 104);
+    p.setFont(name);
+    p.setPen(QColor(0, 0, 0, 110));
+    p.drawText(QPointF(x + 2, y + 2), kProductName);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(x, y), kProductName);
+}
+
 namespace {
 
 void drawBackground(QPainter& p)
@@ -178,15 +191,7 @@ void drawTitle(QPainter& p, const QString& strTagline)
     SplashArt::drawMark(p, 48);
     p.restore();
 
-    QFont name(QStringLiteral("DejaVu Sans"));
-    name.setPixelSize(40);
-    name.setBold(true);
-    name.setLetterSpacing(QFont::PercentageSpacing, 104);
-    p.setFont(name);
-    p.setPen(QColor(0, 0, 0, 110));
-    p.drawText(QPointF(88, 88), kProductName);
-    p.setPen(Qt::white);
-    p.drawText(QPointF(86, 86), kProductName);
+    SplashArt::drawProductName(p, 86, 86);
 
     if (!strTagline.isEmpty()) {
         QFont tagline(QStringLiteral("DejaVu Sans"));

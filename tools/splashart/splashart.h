@@ -22,4 +22,8 @@ QImage appIcon(int size);
 // a play triangle on a rounded square, drawn into (0, 0, side, side).
 void drawMark(QPainter& p, double side);
 
+// The product name in the brand's lettering with its shadow, the baseline
+// starting at (x, y).
+void drawProductName(QPainter& p, double x, double y);
+
 } // namespace SplashArt
