@@ -28,6 +28,7 @@
 #include <vlc/vlc.h>
 
 #include "benchconfig.h"
+#include "benchsupport.h"
 #include "qvlcplayer.h"
 #include "vlcapi.h"
 #include "vlcvideowidget.h"
@@ -48,15 +49,6 @@ struct Sample
 double msSince(Clock::time_point start, Clock::time_point end)
 {
     return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // Waits in the event loop until done() answers true or the time is up.
@@ -213,8 +205,8 @@ private:
 
 void printRow(const char* what, const std::vector<double>& bare, const std::vector<double>& ours)
 {
-    const double b = median(bare);
-    const double o = median(ours);
+    const double b = Bench::median(bare);
+    const double o = Bench::median(ours);
     std::printf(
         "%-22s bare %8.1f ms   ours %8.1f ms   ratio ours/bare %.3f\n", what, b, o, b > 0 ? o / b : 0.0);
 }
@@ -232,9 +224,7 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     QCommandLineOption runsOption(QStringList { QStringLiteral("n"), QStringLiteral("runs") },
         QStringLiteral("Counted runs per side."), QStringLiteral("runs"), QStringLiteral("15"));
-    QCommandLineOption appOption(QStringLiteral("app-dir"),
-        QStringLiteral("Installation folder holding plugins/."), QStringLiteral("folder"),
-        QStringLiteral(VT_BENCH_APP_DIR));
+    const QCommandLineOption appOption = Bench::appDirOption();
     parser.addOption(runsOption);
     parser.addOption(appOption);
     parser.addPositionalArgument(
@@ -247,11 +237,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no such media file: %s (build the fixtures first)\n", qPrintable(media));
         return 2;
     }
-    QTemporaryDir temp(QDir::homePath() + QStringLiteral("/.vt-bench-XXXXXX"));
-    if (!temp.isValid()) {
-        std::fprintf(stderr, "cannot make a private temporary folder\n");
+    const std::unique_ptr<QTemporaryDir> temp = Bench::makeTempDir();
+    if (!temp)
         return 2;
-    }
 
     VlcVideoWidget ourWidget;
     ourWidget.resize(960, 540);
@@ -265,7 +253,7 @@ int main(int argc, char** argv)
     bareWindow.show();
     spin([] { return true; });
 
-    EnginePlayer ours(parser.value(appOption) + QStringLiteral("/plugins"), temp.path(), &ourWidget);
+    EnginePlayer ours(parser.value(appOption) + QStringLiteral("/plugins"), temp->path(), &ourWidget);
     BarePlayer bare(&bareWindow);
     if (!bare.isValid()) {
         std::fprintf(stderr, "libvlc did not start\n");
@@ -299,6 +287,7 @@ int main(int argc, char** argv)
     std::printf("\n%s, %d runs per side, medians:\n", qPrintable(QFileInfo(media).fileName()), runs);
     printRow("open to first picture", bareFirst, oursFirst);
     printRow("open to playing", barePlaying, oursPlaying);
-    std::printf("(bare libvlc's own Playing event, before any picture: median %.1f ms)\n", median(bareEvent));
+    std::printf(
+        "(bare libvlc's own Playing event, before any picture: median %.1f ms)\n", Bench::median(bareEvent));
     return 0;
 }

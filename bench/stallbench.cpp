@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include "benchconfig.h"
+#include "benchsupport.h"
 #include "qvlcplayer.h"
 #include "vlcapi.h"
 #include "vlcvideowidget.h"
@@ -42,15 +43,6 @@ const int kTimeoutMs = 30000;
 const int kSettleMs = 400;
 // A stop has nothing to wait for; libvlc takes up to about a second to let go.
 const int kAfterStopMs = 1500;
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // The longest gap between two beats of a 1 ms timer since begin().
 class StallMeter
@@ -137,9 +129,7 @@ int main(int argc, char** argv)
         QStringLiteral("file"), QStringLiteral(VT_BENCH_DEFAULT_MEDIA));
     QCommandLineOption discOption(QStringLiteral("disc"), QStringLiteral("Blu-ray folder."),
         QStringLiteral("folder"), QStringLiteral(VT_BENCH_DEFAULT_DISC));
-    QCommandLineOption appOption(QStringLiteral("app-dir"),
-        QStringLiteral("Installation folder holding plugins/."), QStringLiteral("folder"),
-        QStringLiteral(VT_BENCH_APP_DIR));
+    const QCommandLineOption appOption = Bench::appDirOption();
     parser.addOption(runsOption);
     parser.addOption(fileOption);
     parser.addOption(discOption);
@@ -154,11 +144,9 @@ int main(int argc, char** argv)
             qPrintable(disc));
         return 2;
     }
-    QTemporaryDir temp(QDir::homePath() + QStringLiteral("/.vt-bench-XXXXXX"));
-    if (!temp.isValid()) {
-        std::fprintf(stderr, "cannot make a private temporary folder\n");
+    const std::unique_ptr<QTemporaryDir> temp = Bench::makeTempDir();
+    if (!temp)
         return 2;
-    }
 
     VlcVideoWidget video;
     video.resize(960, 540);
@@ -167,7 +155,7 @@ int main(int argc, char** argv)
     runFor(200);
 
     QVlcPlayer engine(std::unique_ptr<VlcApi>(VlcApi::createLibVlc()),
-        std::make_unique<BenchConfig>(parser.value(appOption) + QStringLiteral("/plugins"), temp.path()));
+        std::make_unique<BenchConfig>(parser.value(appOption) + QStringLiteral("/plugins"), temp->path()));
     engine.setVideoWidget(&video);
     Reports seen;
     QObject::connect(&engine, &QVlcPlayer::stateChanged, [&](int state) {
@@ -265,7 +253,7 @@ int main(int argc, char** argv)
     std::printf("\nlongest GUI-thread stall, %d runs (median of the runs / worst run):\n", runs);
     for (const QString& name : order) {
         const std::vector<double>& v = stalls[name];
-        std::printf("%-30s %8.1f ms / %8.1f ms\n", qPrintable(name), median(v),
+        std::printf("%-30s %8.1f ms / %8.1f ms\n", qPrintable(name), Bench::median(v),
             v.empty() ? -1.0 : *std::max_element(v.begin(), v.end()));
     }
     return 0;
