@@ -65,6 +65,18 @@ public:
         QString skin;
         QString language;
 
+        // The facade started, then the skin and the language applied (each
+        // one when not empty): the set-up of the window tests.
+        static Options framework(const QString& strSkin = QStringLiteral("default"),
+            const QString& strLanguage = QStringLiteral("en"))
+        {
+            Options options;
+            options.initFramework = true;
+            options.skin = strSkin;
+            options.language = strLanguage;
+            return options;
+        }
+
         // Nothing borrowed: an empty application folder for a test's own
         // fixtures.
         static Options bare()

@@ -78,10 +78,8 @@ private:
 
 void TestPickersX11::initTestCase()
 {
-    VtSandbox::Options options;
-    options.initFramework = true;
-    options.skin = QStringLiteral("default");
-    m_pSandbox = std::make_unique<VtSandbox>(options);
+    m_pSandbox
+        = std::make_unique<VtSandbox>(VtSandbox::Options::framework(QStringLiteral("default"), QString()));
     QVERIFY2(m_pSandbox->isValid(), qPrintable(m_pSandbox->errorString()));
     QCOMPARE(UxResourceMgr::instance()->currentSkin(), QStringLiteral("default"));
     m_strFactor = QString::number(qRound(UxResourceMgr::getZoomDPI() * 100));

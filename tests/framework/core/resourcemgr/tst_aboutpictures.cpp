@@ -34,11 +34,7 @@ void TestAboutPictures::pictureSpeaksTheLanguage()
 {
     QFETCH(QString, skin);
     QFETCH(QString, language);
-    VtSandbox::Options options;
-    options.initFramework = true;
-    options.skin = skin;
-    options.language = language;
-    VtSandbox sandbox(options);
+    VtSandbox sandbox(VtSandbox::Options::framework(skin, language));
     QVERIFY2(sandbox.isValid(), qPrintable(sandbox.errorString()));
     UxResourceMgr* resources = UxResourceMgr::instance();
     QCOMPARE(resources->currentLanguage(), language);

@@ -73,11 +73,8 @@ void TestDialogsScreens::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X display");
-    VtSandbox::Options options;
-    options.initFramework = true;
+    VtSandbox::Options options = VtSandbox::Options::framework();
     options.shippedSplash = true;
-    options.skin = QStringLiteral("default");
-    options.language = QStringLiteral("en");
     m_sandbox = std::make_unique<VtSandbox>(options);
     QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
     QApplication::setWindowIcon(QIcon(UxResourceMgr::applicationIconPath()));

@@ -58,11 +58,7 @@ QString labelText(const QWidget& dialog, const char* name)
 
 void TestUxAboutDlg::initTestCase()
 {
-    VtSandbox::Options options;
-    options.initFramework = true;
-    options.skin = QStringLiteral("default");
-    options.language = QStringLiteral("en");
-    m_sandbox = std::make_unique<VtSandbox>(options);
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::framework());
     QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
     QCOMPARE(UxResourceMgr::getZoomDPI(), 1.25);
     for (const char* scheme : { "http", "https", "file", "javascript", "mailto" })

@@ -80,11 +80,7 @@ QImage shownIcon(const UxMessageBox& box)
 
 void TestUxMessageBox::initTestCase()
 {
-    VtSandbox::Options options;
-    options.initFramework = true;
-    options.skin = QStringLiteral("default");
-    options.language = QStringLiteral("en");
-    m_sandbox = std::make_unique<VtSandbox>(options);
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::framework());
     QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
     QCOMPARE(UxResourceMgr::instance()->currentSkin(), QStringLiteral("default"));
     for (const char* scheme : { "http", "https", "mailto", "file", "javascript", "ftp" })

@@ -97,11 +97,7 @@ bool requested(const LocalHttpServer& server, const QByteArray& target)
 
 void TestUxUpdateDialog::initTestCase()
 {
-    VtSandbox::Options options;
-    options.initFramework = true;
-    options.skin = QStringLiteral("default");
-    options.language = QStringLiteral("en");
-    m_sandbox = std::make_unique<VtSandbox>(options);
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::framework());
     QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
     for (const char* scheme : kSchemes)
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_catcher, "open");

@@ -52,11 +52,7 @@ const QString kSkinWheel = QStringLiteral(":/skin/default/Dialogs/images/waiting
 
 void TestUxWaitingDialogs::initTestCase()
 {
-    VtSandbox::Options options;
-    options.initFramework = true;
-    options.skin = QStringLiteral("default");
-    options.language = QStringLiteral("en");
-    m_sandbox = std::make_unique<VtSandbox>(options);
+    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::framework());
     QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
 }
 

@@ -75,10 +75,8 @@ private:
 
 void TestWindowKitScreens::initTestCase()
 {
-    VtSandbox::Options options;
-    options.initFramework = true;
+    VtSandbox::Options options = VtSandbox::Options::framework(QStringLiteral("default"), QString());
     options.shippedSplash = true;
-    options.skin = QStringLiteral("default");
     m_sandbox = std::make_unique<VtSandbox>(options);
     QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
     QCOMPARE(UxResourceMgr::instance()->currentSkin(), QStringLiteral("default"));
