@@ -2,7 +2,6 @@
 // the picture area, the lines in both layouts, the links and their colour,
 // the rights notice, and the same in German.
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QtTest>
 
@@ -11,17 +10,7 @@
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
 #include "vtsandbox.h"
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
+#include "vturlcatcher.h"
 
 class TestUxAboutDlg : public QObject
 {
@@ -43,7 +32,7 @@ private slots:
 
 private:
     std::unique_ptr<VtSandbox> m_sandbox;
-    UrlCatcher m_catcher;
+    VtUrlCatcher m_catcher;
 };
 
 namespace {
@@ -61,14 +50,12 @@ void TestUxAboutDlg::initTestCase()
     m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::framework());
     QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
     QCOMPARE(UxResourceMgr::getZoomDPI(), 1.25);
-    for (const char* scheme : { "http", "https", "file", "javascript", "mailto" })
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_catcher, "open");
+    m_catcher.install();
 }
 
 void TestUxAboutDlg::cleanupTestCase()
 {
-    for (const char* scheme : { "http", "https", "file", "javascript", "mailto" })
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    m_catcher.uninstall();
     m_sandbox.reset();
 }
 

@@ -3,7 +3,6 @@
 // its text. Runs on a real X display; the statics are answered by the modal
 // driver.
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -14,6 +13,7 @@
 #include "uxresourcemgr.h"
 #include "vtmodaldriver.h"
 #include "vtsandbox.h"
+#include "vturlcatcher.h"
 
 using Button = QDialogButtonBox::StandardButton;
 using Buttons = QDialogButtonBox::StandardButtons;
@@ -21,17 +21,6 @@ Q_DECLARE_METATYPE(QDialogButtonBox::StandardButton)
 Q_DECLARE_METATYPE(QDialogButtonBox::StandardButtons)
 
 // Takes the links that a box hands to the system instead of starting a browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 class TestUxMessageBox : public QObject
 {
     Q_OBJECT
@@ -54,7 +43,7 @@ private slots:
 
 private:
     std::unique_ptr<VtSandbox> m_sandbox;
-    UrlCatcher m_catcher;
+    VtUrlCatcher m_catcher;
 };
 
 namespace {
@@ -83,14 +72,12 @@ void TestUxMessageBox::initTestCase()
     m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::framework());
     QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
     QCOMPARE(UxResourceMgr::instance()->currentSkin(), QStringLiteral("default"));
-    for (const char* scheme : { "http", "https", "mailto", "file", "javascript", "ftp" })
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_catcher, "open");
+    m_catcher.install();
 }
 
 void TestUxMessageBox::cleanupTestCase()
 {
-    for (const char* scheme : { "http", "https", "mailto", "file", "javascript", "ftp" })
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    m_catcher.uninstall();
     m_sandbox.reset();
 }
 

@@ -4,7 +4,6 @@
 // only as web pages, and it loads nothing but the pictures it may.
 #include <QApplication>
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
@@ -23,17 +22,7 @@
 #include "uxupdatedialog.h"
 #include "vtmodaldriver.h"
 #include "vtsandbox.h"
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
+#include "vturlcatcher.h"
 
 class TestUxUpdateDialog : public QObject
 {
@@ -59,7 +48,7 @@ private:
     QWebView* showHistory(UxUpdateDialog& dialog);
 
     std::unique_ptr<VtSandbox> m_sandbox;
-    UrlCatcher m_catcher;
+    VtUrlCatcher m_catcher;
     QTemporaryDir m_certDir;
     LocalHttpServer m_server;
     LocalHttpServer m_tlsServer;
@@ -69,8 +58,6 @@ private:
 };
 
 namespace {
-
-const char* const kSchemes[] = { "http", "https", "file", "javascript", "ftp", "mailto" };
 
 // A small PNG for the pictures of the history.
 QByteArray pngBytes()
@@ -99,8 +86,7 @@ void TestUxUpdateDialog::initTestCase()
 {
     m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::framework());
     QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
-    for (const char* scheme : kSchemes)
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_catcher, "open");
+    m_catcher.install();
 
     m_server.setHandler([this](const LocalHttpServer::Request& request) {
         LocalHttpServer::Response response;
@@ -138,8 +124,7 @@ void TestUxUpdateDialog::initTestCase()
 
 void TestUxUpdateDialog::cleanupTestCase()
 {
-    for (const char* scheme : kSchemes)
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    m_catcher.uninstall();
     m_update.reset();
     m_sandbox.reset();
 }

@@ -2,13 +2,11 @@
 
 // Pieces the main-window tests share: a product description made from a few
 // fields, a derived main window with a real QMainWindow form and hooks a test
-// can switch, a catcher for the addresses handed to the desktop, and a
-// readable dump of a menu.
+// can switch, and a readable dump of a menu.
 
 #include <functional>
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QMainWindow>
 #include <QMap>
@@ -16,7 +14,6 @@
 #include <QMenuBar>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "uxapplicationupdate.h"
@@ -184,29 +181,6 @@ private:
         if (form.hasHelp)
             addMenu("menuHelp", form.helpEntries);
     }
-};
-
-// Takes the addresses handed to the desktop instead of starting a program.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-    void install()
-    {
-        for (const char* scheme : { "http", "https", "mailto", "file", "javascript", "ftp", "data" })
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    void uninstall()
-    {
-        for (const char* scheme : { "http", "https", "mailto", "file", "javascript", "ftp", "data" })
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
 };
 
 // A menu's entries: their texts, "-" for a separator, "[...]" around a

@@ -27,6 +27,7 @@
 #include "uxsettings.h"
 #include "uxupdatedialog.h"
 #include "vtsandbox.h"
+#include "vturlcatcher.h"
 
 using namespace MainWindowTestKit;
 
@@ -165,7 +166,7 @@ private:
     QByteArray m_updateReply = kLatestReply;
     int m_nUpdateDelayMs = 300;
     QByteArray m_availableReply = "<r><disabled code=\"0\"/><interval>1</interval></r>";
-    UrlCatcher m_catcher;
+    VtUrlCatcher m_catcher;
     std::unique_ptr<VtSandbox> m_sandbox;
 };
 

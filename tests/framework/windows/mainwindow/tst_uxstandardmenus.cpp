@@ -12,6 +12,7 @@
 #include "uxresourcemgr.h"
 #include "uxsettings.h"
 #include "vtsandbox.h"
+#include "vturlcatcher.h"
 
 using namespace MainWindowTestKit;
 Q_DECLARE_METATYPE(MainWindowTestKit::Form)
@@ -90,7 +91,7 @@ private slots:
     void manualOfTheWrapper();
 
 private:
-    UrlCatcher m_catcher;
+    VtUrlCatcher m_catcher;
 };
 
 void TestUxStandardMenus::initTestCase() { m_catcher.install(); }
