@@ -2,11 +2,9 @@
 // with longer texts), with screenshots to look at in the screenshot folder.
 // The screen factor comes from the process (QT_FONT_DPI).
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QtTest>
 
 #include "uxcolordialog.h"
@@ -14,17 +12,9 @@
 #include "uxfontdialog.h"
 #include "uxresourcemgr.h"
 #include "vtsandbox.h"
+#include "vtscreenshots.h"
 
 namespace {
-
-QString screenshotPath(const QString& name)
-{
-    QString dir = qEnvironmentVariable("VT_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::currentPath();
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 // The dialog as the screen shows it, mask included, once it has painted.
 QImage shoot(QDialog& dialog)
@@ -40,9 +30,7 @@ QImage shoot(QDialog& dialog)
     const bool settled = QTest::qWaitFor(
         [&] {
             QCoreApplication::processEvents();
-            shot = QGuiApplication::primaryScreen()
-                       ->grabWindow(0, dialog.x(), dialog.y(), dialog.width(), dialog.height())
-                       .toImage();
+            shot = VtScreenshots::grab(QRect(dialog.x(), dialog.y(), dialog.width(), dialog.height()));
             const bool still = !previous.isNull() && shot == previous;
             previous = shot;
             return still;
@@ -119,7 +107,8 @@ void TestPickersX11::dialogs()
         UxColorDialog colors(QColor(255, 0, 0), nullptr);
         const QImage shot = shoot(colors);
         QVERIFY(!shot.isNull());
-        QVERIFY(shot.save(screenshotPath(QStringLiteral("colordialog_") + suffix), "PNG"));
+        QVERIFY(shot.save(
+            VtScreenshots::path(QStringLiteral("colordialog_") + suffix + QStringLiteral(".png")), "PNG"));
         for (const QLabel* label : colors.findChildren<QLabel*>()) {
             if (label->isVisible())
                 QVERIFY2(textFits(label, label->text()), qPrintable(label->text()));
@@ -134,7 +123,8 @@ void TestPickersX11::dialogs()
         UxFontDialog fonts(initial, nullptr);
         const QImage shot = shoot(fonts);
         QVERIFY(!shot.isNull());
-        QVERIFY(shot.save(screenshotPath(QStringLiteral("fontdialog_") + suffix), "PNG"));
+        QVERIFY(shot.save(
+            VtScreenshots::path(QStringLiteral("fontdialog_") + suffix + QStringLiteral(".png")), "PNG"));
         QCOMPARE(fonts.currentFont().pointSize(), 16);
         QCOMPARE(fonts.findChild<QLineEdit*>(QStringLiteral("sampleEdit"))->font().pointSize(), 16);
         for (const QLabel* label : fonts.findChildren<QLabel*>()) {

@@ -3,11 +3,9 @@
 // VT_SCREENSHOT_DIR/dialogs. The checks make sure each skin reached each
 // dialog: the outline, the icon, the animations and the about picture.
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMovie>
 #include <QNetworkAccessManager>
-#include <QScreen>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
@@ -24,6 +22,7 @@
 #include "uxwaitingbar.h"
 #include "uxwaitingwidget.h"
 #include "vtsandbox.h"
+#include "vtscreenshots.h"
 
 class TestDialogsScreens : public QObject
 {
@@ -43,23 +42,6 @@ private:
 };
 
 namespace {
-
-QString screenshotPath(const QString& strName)
-{
-    QString dir = qEnvironmentVariable("VT_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    dir += QStringLiteral("/dialogs");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + strName;
-}
-
-QImage grab(const QRect& area)
-{
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .toImage();
-}
 
 const char kHistory[]
     = "<h3 style=\"margin:0 0 6px 0\">Vantor 1.1</h3><ul style=\"margin:0;padding-left:18px\">"
@@ -221,7 +203,7 @@ void TestDialogsScreens::dialogs()
     QImage current;
     const auto settled = [&]() {
         const QImage previous = current;
-        current = grab(area);
+        current = VtScreenshots::grab(area);
         const QRgb centre = current.pixel(current.width() / 2, current.height() / 2);
         const QRgb corner = current.pixel(0, 0);
         return centre != corner && (animated || current == previous);
@@ -231,7 +213,7 @@ void TestDialogsScreens::dialogs()
         = QStringLiteral("%1_%2%3_%4.png")
               .arg(skin, dialog, language == QLatin1String("en") ? QString() : QStringLiteral("_") + language)
               .arg(qRound(zoom * 96));
-    QVERIFY(current.save(screenshotPath(name)));
+    QVERIFY(current.save(VtScreenshots::path(QStringLiteral("dialogs/") + name)));
     shown->hide();
 }
 

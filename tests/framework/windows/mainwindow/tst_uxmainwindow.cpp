@@ -27,6 +27,7 @@
 #include "uxwintitlebar.h"
 #include "uxwintitlebarex.h"
 #include "vtsandbox.h"
+#include "vtscreenshots.h"
 
 using namespace MainWindowTestKit;
 
@@ -135,13 +136,6 @@ QMainWindow* makePlayerContent()
     content->setCentralWidget(central);
     content->statusBar()->showMessage(QStringLiteral("Ready"));
     return content;
-}
-
-QString screenshotPath(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("VT_SCREENSHOT_DIR", QDir::tempPath());
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name;
 }
 
 } // namespace
@@ -433,9 +427,9 @@ void TestUxMainWindow::screenshots()
 
     QScreen* screen = window.screen();
     const QRect frame = window.frameGeometry();
-    QImage shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+    QImage shot = VtScreenshots::grab(frame, screen);
     QVERIFY(!shot.isNull());
-    QVERIFY(shot.save(screenshotPath(QStringLiteral("uxmainwindow_") + suffix)));
+    QVERIFY(shot.save(VtScreenshots::path(QStringLiteral("uxmainwindow_") + suffix)));
 
     // The Tools menu open on the Skin submenu, as the user sees it.
     QMenu* tools = window.menuTools();
@@ -452,8 +446,8 @@ void TestUxMainWindow::screenshots()
     QTRY_VERIFY(skins->isVisible());
     QTest::qWait(200);
     const QRect area = frame.united(skins->geometry()).united(tools->geometry());
-    shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    QVERIFY(shot.save(screenshotPath(QStringLiteral("uxmainwindow_menu_") + suffix)));
+    shot = VtScreenshots::grab(area, screen);
+    QVERIFY(shot.save(VtScreenshots::path(QStringLiteral("uxmainwindow_menu_") + suffix)));
     skins->hide();
     tools->hide();
 
@@ -464,8 +458,8 @@ void TestUxMainWindow::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QTest::qWait(200);
     const QRect helpArea = frame.united(help->geometry());
-    shot = screen->grabWindow(0, helpArea.x(), helpArea.y(), helpArea.width(), helpArea.height()).toImage();
-    QVERIFY(shot.save(screenshotPath(QStringLiteral("uxmainwindow_help_") + suffix)));
+    shot = VtScreenshots::grab(helpArea, screen);
+    QVERIFY(shot.save(VtScreenshots::path(QStringLiteral("uxmainwindow_help_") + suffix)));
     help->hide();
 }
 

@@ -7,7 +7,6 @@
 // are open.
 #include <QApplication>
 #include <QBitmap>
-#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -20,19 +19,11 @@
 #include "uxsystemmenu.h"
 #include "uxwinmenubarex.h"
 #include "vtsandbox.h"
+#include "vtscreenshots.h"
 
 using namespace KitWindows;
 
 namespace {
-
-QString screenshotPath(const QString& strName)
-{
-    QString dir = qEnvironmentVariable("VT_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + strName;
-}
 
 // The mask a window should carry: its frame's picture at the window's size.
 QRegion expectedMask(QWidget* window, UxWidgetFrame* frame)
@@ -114,8 +105,8 @@ QRect TestWindowKitScreens::shoot(const QString& strName, const QList<QWidget*>&
     area.adjust(-12, -12, 12, 12);
     QScreen* screen = QGuiApplication::primaryScreen();
     area &= screen->geometry();
-    const QPixmap shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    const QString path = screenshotPath(strName);
+    const QImage shot = VtScreenshots::grab(area, screen);
+    const QString path = VtScreenshots::path(strName);
     if (!shot.save(path))
         qWarning("could not write %s", qPrintable(path));
     return area;
