@@ -1,12 +1,9 @@
 #include "uxdialogex.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 #include "uxbackgroundwidget.h"
 #include "uxframelesswindow.h"
@@ -37,32 +34,12 @@ bool UxDialogEx::setContentWindow(QWidget* content, bool bShowTitleBar)
         return false;
     m_pContent = content;
     updateWindowFlag();
-    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // Any content may bring this signal; it is looked up by name.
     if (content->metaObject()->indexOfSignal("windowFlagChange(Qt::WindowFlags)") >= 0)
         connect(content, SIGNAL(windowFlagChange(Qt::WindowFlags)), this,
             SLOT(on_windowFlagChange(Qt::WindowFlags)));
 
-    m_pFrame = new UxWidgetFrame(this);
-    m_pFrame->attachWindow(this, false, nullptr);
-
-    auto* client = new QFrame(this);
-    client->setObjectName(QStringLiteral("uxDialogExClient"));
-    auto* clientLayout = new QVBoxLayout(client);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-    clientLayout->setSpacing(0);
-    if (bShowTitleBar)
-        clientLayout->addWidget(m_pFrame->titleBar());
-    else
-        m_pFrame->titleBar()->hide();
-    clientLayout->addWidget(content);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(client);
-    if (QLayout* contentLayout = content->layout())
-        outer->setSizeConstraint(contentLayout->sizeConstraint());
+    m_pFrame = UxFramelessWindow::wrapContent(this, content, "uxDialogExClient", bShowTitleBar, false);
 
     setWindowTitle(content->windowTitle());
     setWindowIcon(content->windowIcon());

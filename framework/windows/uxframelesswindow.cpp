@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QFrame>
+#include <QLayout>
 #include <QPixmap>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -87,6 +88,34 @@ UxWidgetFrame* createFrame(
     // it now lets the first mask come from them.
     frame->ensurePolished();
     updateWindowMask(window, frame);
+    return frame;
+}
+
+UxWidgetFrame* wrapContent(
+    QWidget* window, QWidget* content, const char* clientName, bool bShowTitleBar, bool bUseTitleBarEx)
+{
+    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto* frame = new UxWidgetFrame(window);
+    frame->attachWindow(window, bUseTitleBarEx, nullptr);
+    QWidget* bar = frame->titleBar();
+
+    auto* client = new QFrame(window);
+    client->setObjectName(QLatin1String(clientName));
+    auto* clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+    if (bShowTitleBar)
+        clientLayout->addWidget(bar);
+    else
+        bar->hide();
+    clientLayout->addWidget(content);
+
+    auto* windowLayout = new QVBoxLayout(window);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->setSpacing(0);
+    windowLayout->addWidget(client);
+    if (const QLayout* contentLayout = content->layout())
+        windowLayout->setSizeConstraint(contentLayout->sizeConstraint());
     return frame;
 }
 

@@ -39,6 +39,14 @@ bool menuBtnSetMenu(UxWidgetFrame* frame, QMenu* menu);
 // client frame still gets its frame and mask; its caption bar stays hidden.
 UxWidgetFrame* createFrame(
     QWidget* window, const char* clientName, bool bShowTitleBar, bool bUseTitleBarEx, QMenuBar* menuBar);
+// For a window that wraps a content widget at run time instead of being
+// built from a form: creates the frame and caption bar, then lays out a
+// client frame named strClientName holding the bar (or with it hidden) above
+// the content, and gives the window the content layout's size constraint.
+// The caller polishes the frame and paints the first mask once the rest is
+// in place.
+UxWidgetFrame* wrapContent(
+    QWidget* window, QWidget* content, const char* clientName, bool bShowTitleBar, bool bUseTitleBarEx);
 // Masks the window with the frame's mask picture at the window's size. A
 // frame without a mask picture takes back a mask it had set before.
 void updateWindowMask(QWidget* window, UxWidgetFrame* frame);

@@ -4,11 +4,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFrame>
-#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QVBoxLayout>
 #include <QVariant>
 #include <QWindowStateChangeEvent>
 
@@ -96,33 +93,11 @@ bool UxMainWindow::setContentWindow(QWidget* content, bool bShowTitleBar)
         | (static_cast<int>(windowFlags()) & ~kContentHints);
     QWidget::setWindowFlags(Qt::WindowFlags(flags));
     UxFramelessWindow::setWindowFlagsProperty(this, flags);
-    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-
-    m_pFrame = new UxWidgetFrame(this);
-    m_pFrame->attachWindow(this, true, nullptr);
-    QWidget* caption = m_pFrame->titleBar();
-
-    auto* client = new QFrame(this);
-    client->setObjectName(QStringLiteral("uxMainWindowClient"));
-    auto* clientLayout = new QVBoxLayout(client);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-    clientLayout->setSpacing(0);
-    if (bShowTitleBar)
-        clientLayout->addWidget(caption);
-    else
-        caption->hide();
-    clientLayout->addWidget(content);
-
-    auto* windowLayout = new QVBoxLayout(this);
-    windowLayout->setContentsMargins(0, 0, 0, 0);
-    windowLayout->setSpacing(0);
-    windowLayout->addWidget(client);
-    if (const QLayout* contentLayout = content->layout())
-        windowLayout->setSizeConstraint(contentLayout->sizeConstraint());
+    m_pFrame = UxFramelessWindow::wrapContent(this, content, "uxMainWindowClient", bShowTitleBar, true);
 
     appendStandardMenus(content);
 
-    m_pTitleBarEx = qobject_cast<UxWinTitleBarEx*>(caption);
+    m_pTitleBarEx = qobject_cast<UxWinTitleBarEx*>(m_pFrame->titleBar());
     if (m_pTitleBarEx) {
         if (QMenuBar* menuBar = m_pMenus->menuBar())
             m_pTitleBarEx->setMenuBar(menuBar);
