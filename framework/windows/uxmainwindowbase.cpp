@@ -78,7 +78,6 @@ bool UxMainWindowBase::postCreateDerivedMainWindow(bool bShowTitleBar, bool bUse
     if (m_pTitleBarEx)
         connect(m_pTitleBarEx, &UxWinTitleBarEx::tbtnIClicked, this, &UxMainWindowBase::ontbtnIClicked);
     updateWindowTitle();
-    updateWindowMask();
     return true;
 }
 
