@@ -9,7 +9,7 @@
 #include "uxcopyright.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
-#include "uxweblink_p.h"
+#include "uxwebcheck.h"
 
 UxAboutDlg::UxAboutDlg(QWidget* parent)
     : UxDialogBase(parent, Qt::WindowFlags())
@@ -98,6 +98,6 @@ void UxAboutDlg::changeEvent(QEvent* event)
 void UxAboutDlg::openLink(const QString& strLink)
 {
     const QUrl url(strLink);
-    if (UxWebLink::isWebLink(url))
+    if (UxWebCheck::isOpenableWebAddress(url))
         QDesktopServices::openUrl(url);
 }

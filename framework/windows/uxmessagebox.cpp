@@ -9,7 +9,6 @@
 
 #include "uxmessagebox_p.h"
 #include "uxresourcemgr.h"
-#include "uxweblink_p.h"
 
 QPushButton* UxMessageBoxRules::walkDefaultButton(const QDialogButtonBox* box)
 {

@@ -11,7 +11,7 @@
 #include "uxapplicationupdate.h"
 #include "uxsettings.h"
 #include "uxupdatedialog_p.h"
-#include "uxweblink_p.h"
+#include "uxwebcheck.h"
 
 UxHistoryPage::UxHistoryPage(QObject* parent)
     : QWebPage(parent)
@@ -93,7 +93,7 @@ void UxUpdateDialog::onBtnRemindMeLaterClicked() { reject(); }
 
 void UxUpdateDialog::onWebViewLinkClicked(QUrl url)
 {
-    if (UxWebLink::isWebLink(url))
+    if (UxWebCheck::isOpenableWebAddress(url))
         QDesktopServices::openUrl(url);
 }
 
