@@ -72,7 +72,9 @@ UxResourceMgr::UxResourceMgr(QObject* parent)
     discoverLanguages();
 }
 
-UxResourceMgr::~UxResourceMgr() = default;
+// The translators and the language package go with the manager, so a later
+// manager starts from no language at all.
+UxResourceMgr::~UxResourceMgr() { unloadLanguage(); }
 
 QString UxResourceMgr::productDir() const { return UxApplicationDir::path() + QStringLiteral("/product"); }
 

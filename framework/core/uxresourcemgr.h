@@ -150,6 +150,8 @@ private:
     // Constructor steps after the product resource root.
     void discoverSkins();
     void discoverLanguages();
+    // Removes the language's translators and unregisters its package.
+    void unloadLanguage();
 
     enum class SkinOutcome
     {

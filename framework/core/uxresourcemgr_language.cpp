@@ -74,15 +74,7 @@ void UxResourceMgr::setCurrentLanguage(const QString& strLanguage)
     if (!hasPackage && !QDir(languageDir()).exists(strLanguage))
         return;
 
-    for (QTranslator* translator : qAsConst(m_translators)) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    m_translators.clear();
-
-    for (const QString& registered : qAsConst(m_registeredLanguagePackages))
-        QResource::unregisterResource(registered, kLanguageRoot);
-    m_registeredLanguagePackages.clear();
+    unloadLanguage();
 
     m_strCurrentLanguage = strLanguage;
 
@@ -109,6 +101,19 @@ void UxResourceMgr::setCurrentLanguage(const QString& strLanguage)
     }
 
     emit languageChanged(strLanguage);
+}
+
+void UxResourceMgr::unloadLanguage()
+{
+    for (QTranslator* translator : qAsConst(m_translators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    m_translators.clear();
+
+    for (const QString& registered : qAsConst(m_registeredLanguagePackages))
+        QResource::unregisterResource(registered, kLanguageRoot);
+    m_registeredLanguagePackages.clear();
 }
 
 QString UxResourceMgr::localLanguage() const

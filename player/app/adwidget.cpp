@@ -1,0 +1,45 @@
+#include "adwidget.h"
+
+#include "ui_adwidget.h"
+
+#include <QEvent>
+
+AdWidget::AdWidget(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_pUi(std::make_unique<Ui::AdWidget>())
+{
+    m_pUi->setupUi(this);
+    connect(m_pUi->btnClose, &QToolButton::clicked, this, &AdWidget::slshowmessageDlg);
+    connect(this, &AdWidget::sgToShowMessage, this, &AdWidget::slshowmessageDlg);
+    m_pUi->lblImage->installEventFilter(this);
+}
+
+AdWidget::~AdWidget() = default;
+
+void AdWidget::setPicture(const QPixmap& picture) { m_pUi->lblImage->setPixmap(picture); }
+
+void AdWidget::setMessageInfo(const QString& strMessage, const QString& strUrl)
+{
+    m_strMessage = strMessage;
+    m_strUrl = strUrl;
+}
+
+void AdWidget::setCloseButtonVisible(bool bVisible)
+{
+    m_pUi->btnClose->setVisible(bVisible);
+    if (bVisible)
+        m_pUi->btnClose->raise();
+}
+
+void AdWidget::setMainWindow(QWidget* window) { m_pMainWindow = window; }
+
+bool AdWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pUi->lblImage && event->type() == QEvent::MouseButtonRelease)
+        emit sgToShowMessage();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Until the message dialog is there, a click only pauses playback, as
+// opening the dialog does.
+void AdWidget::slshowmessageDlg() { emit sgbtnCloseClicked(); }

@@ -1,0 +1,4 @@
+// The preferences dialog of the Tools menu.
+#include "mainwindow.h"
+
+void MainWindow::onActionPreferencesClicked() { }
