@@ -314,6 +314,8 @@ private:
     QBluRayMenu* m_pBluRayMenu = nullptr;
     VlcAudioWidget* m_pAudioWidget = nullptr;
     bool m_bDiscOpened = false;
+    // The Blu-ray root opened last; the disc's label is read from it.
+    QString m_strDiscRoot;
     bool m_bClosing = false;
     std::unique_ptr<DiscEngineLibrary> m_pDiscEngine;
     AdWidget* m_pAdWidget = nullptr;
