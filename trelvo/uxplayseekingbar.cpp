@@ -107,6 +107,9 @@ void UxPlaySeekingBar::mousePressEvent(QMouseEvent* event)
 void UxPlaySeekingBar::paintEvent(QPaintEvent* event)
 {
     QSlider::paintEvent(event);
+    // A disabled slider lets the user reach nothing, and its look says so.
+    if (!isEnabled())
+        return;
 
     const int nLow = qMax(minimum(), m_nUsableMin);
     const int nHigh = qMin(maximum(), m_nUsableMax);

@@ -314,6 +314,10 @@ void MainWindow::createControlPanel()
     bar->btnNext->hide();
     bar->btnPrev->hide();
     bar->btnSpeakerOff->hide();
+    // As on the main play bar: no navigation panel before a disc opens, no
+    // restore button before full screen.
+    bar->btnNavPanel->hide();
+    bar->btnRestore->hide();
     bar->btnPlay->show();
     bar->btnSpeakerOn->show();
     for (QWidget* widget : { static_cast<QWidget*>(bar->btnStop), static_cast<QWidget*>(bar->btnSnapshot),

@@ -25,6 +25,7 @@
 #include "discenginelibrary.h"
 #include "formcontrolpanel.h"
 #include "localhttpserver.h"
+#include "platform/uxmediamonitor.h"
 #include "mainwindowrig.h"
 #include "qbluraymenu.h"
 #include "uxmessagebox.h"
@@ -279,6 +280,7 @@ private slots:
     void stopsAreNoFailure();
     void driveRemoval_data();
     void driveRemoval();
+    void mediaMonitorNotices();
     void startPictureByLanguage_data();
     void startPictureByLanguage();
     void homePageLink_data();
@@ -304,6 +306,7 @@ void TestMainWindow::idleWindow()
             "actionNext hidden", "actionNext_Chapter disabled", "actionPrevious_Chapter disabled",
             "actionNext_Title disabled", "actionPrevious_Title disabled", "bar.btnSpeakerOff hidden",
             "bar.btnSpeakerOn shown", "bar.btnSnapFolOpen enabled", "bar.webViewlocal hidden",
+            "bar.btnNavPanel hidden", "bar.btnRestore hidden", "bar.btnFullScreen shown",
             "bar.lblImage shown", "bar.lblMeidaName text=_" });
     QVERIFY(w.controlPanel()->isHidden());
     QVERIFY(w.controlPanel()->isWindow());
@@ -918,6 +921,31 @@ void TestMainWindow::driveRemoval()
 
     rig.window->onMediaArrived();
     QCOMPARE(reload.size(), 2);
+}
+
+void TestMainWindow::mediaMonitorNotices()
+{
+    MainWindowRig rig;
+    QVERIFY2(rig.build(), qPrintable(rig.error()));
+    QTemporaryDir system;
+    UxMediaMonitor::Sources sources;
+    sources.strMountInfo = system.path() + QStringLiteral("/mountinfo");
+    sources.strBlockDir = system.path() + QStringLiteral("/block");
+    sources.strDevDir = system.path() + QStringLiteral("/dev");
+    UxMediaMonitor monitor(sources);
+    rig.window->watchMedia(&monitor);
+    const QString disc = rig.discFolder(QStringLiteral("DISC"));
+    QVERIFY2(rig.play(disc, 100000), qPrintable(rig.error()));
+
+    QSignalSpy reload(rig.window.get(), &MainWindow::onReloadDevice);
+    emit monitor.mediumArrived(2, QStringLiteral("/media/other/"));
+    emit monitor.mediumRemoved(2, QStringLiteral("/media/other/"));
+    QCOMPARE(reload.size(), 2);
+    QCOMPARE(rig.player->state(), int(QVlcPlayer::PlayState_Playing));
+    emit monitor.mediumRemoved(1, disc + QLatin1Char('/'));
+    QCOMPARE(reload.size(), 3);
+    QCOMPARE(rig.player->state(), int(QVlcPlayer::PlayState_Stopped));
+    CHECK_FACTS(*rig.window, kStoppedFacts);
 }
 
 void TestMainWindow::startPictureByLanguage_data()
