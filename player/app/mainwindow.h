@@ -286,6 +286,8 @@ private:
     void initActionGroups();
     void updateTitleChapterButtons();
     void saveDeinterlaceMode();
+    // Shows and raises the Blu-ray menu over the video.
+    void showNavigationPanel();
 
     // Recent files.
     QString recentFileLabel(const QString& strPath) const;
@@ -317,12 +319,16 @@ private:
     // The Blu-ray root opened last; the disc's label is read from it.
     QString m_strDiscRoot;
     bool m_bClosing = false;
+    // The close-time steps ran; the second way of closing skips them.
+    bool m_bStateSaved = false;
     std::unique_ptr<DiscEngineLibrary> m_pDiscEngine;
     AdWidget* m_pAdWidget = nullptr;
 
     // Player states, time, seek and volume.
     bool m_bNavPanelShown = false;
     bool m_bSeekDragging = false;
+    // Sound on (not muted), as the speaker buttons show it.
+    bool m_bSoundOn = true;
     float m_fLength = 0;
     // The whole seconds the bars show as length; -1 while none is shown.
     int m_nShownLength = -1;
@@ -342,6 +348,9 @@ private:
     QList<TitleInfo*> m_lstTitleInfos;
     QMap<QString, int> m_mapTitleIds;
     QString m_strTitleMenuText;
+    // The output device type last chosen: libvlc takes it but cannot tell
+    // it again. -1 until the user chooses one.
+    int m_nAudioDeviceType = -1;
 
     // Full screen.
     bool m_bFullScreen = false;

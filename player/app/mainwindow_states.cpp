@@ -363,6 +363,7 @@ void MainWindow::onBtnSpeakerOffClicked() { showSound(true); }
 
 void MainWindow::showSound(bool bSoundOn)
 {
+    m_bSoundOn = bSoundOn;
     Ui::FormControlPanel* bar = m_pControlPanel->form();
     for (QToolButton* button : { m_pUi->btnSpeakerOn, bar->btnSpeakerOn })
         button->setVisible(bSoundOn);
@@ -399,7 +400,8 @@ void MainWindow::loadVolume()
 void MainWindow::saveVolume()
 {
     UxSettings* settings = UxSettings::instance();
-    settings->setApplicationParam(QStringLiteral("Preview/enableVolume"), m_pUi->previewVolume->isEnabled());
+    // The mute state itself: the bar is also disabled whenever the window is.
+    settings->setApplicationParam(QStringLiteral("Preview/enableVolume"), m_bSoundOn);
     settings->setApplicationParam(QStringLiteral("Preview/volume"), m_pUi->previewVolume->value());
 }
 
