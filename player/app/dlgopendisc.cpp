@@ -87,7 +87,7 @@ void DlgOpenDisc::fillDiscList()
         const QString strName = volumeName(strDrive);
         if (strName.isEmpty())
             continue;
-        auto* item = new QListWidgetItem(icons.icon(QFileInfo(strDrive)), strName, list);
+        auto* item = new QListWidgetItem(driveIcon(strDrive), strName, list);
         item->setData(Qt::UserRole, strDrive);
         item->setToolTip(strDrive);
     }

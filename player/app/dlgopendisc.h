@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include <QIcon>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,8 @@ protected:
 
 private:
     void fillDiscList();
+    // The icon of a drive's entry (dlgopendisc_linux.cpp, _win.cpp).
+    QIcon driveIcon(const QString& strRoot) const;
     void acceptSelection(const QString& strPath);
 
     std::unique_ptr<Ui::DlgOpenDisc> m_pUi;

@@ -9,6 +9,11 @@
 #include "platform/uxmediamonitor.h"
 
 MainWindowBase::MainWindowBase(QWidget* parent)
+    : MainWindowBase(MainWindow::PlayerFactory(), parent)
+{
+}
+
+MainWindowBase::MainWindowBase(const MainWindow::PlayerFactory& makePlayer, QWidget* parent)
     : UxMainWindowBase(parent, Qt::WindowFlags())
     , m_pUi(std::make_unique<Ui::MainWindowBase>())
 {
@@ -16,7 +21,7 @@ MainWindowBase::MainWindowBase(QWidget* parent)
 
     // Built on its own first, so the whole main window with its engine
     // exists before it joins this window.
-    m_pClient = new MainWindow(nullptr);
+    m_pClient = new MainWindow(makePlayer, nullptr);
     m_pClient->setParent(this);
     m_pClient->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_pClient->setHostWindow(this);

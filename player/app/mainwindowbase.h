@@ -4,9 +4,9 @@
 
 #include <QPointer>
 
+#include "mainwindow.h"
 #include "uxmainwindowbase.h"
 
-class MainWindow;
 class QCloseEvent;
 class UxMediaMonitor;
 
@@ -26,6 +26,9 @@ class MainWindowBase final : public UxMainWindowBase
 
 public:
     explicit MainWindowBase(QWidget* parent = nullptr);
+    // With the main window's engine made by makePlayer (tests hand in an
+    // engine on a scripted libvlc).
+    MainWindowBase(const MainWindow::PlayerFactory& makePlayer, QWidget* parent);
     ~MainWindowBase() override;
 
     MainWindow* client() const { return m_pClient; }
