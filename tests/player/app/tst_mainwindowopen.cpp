@@ -233,19 +233,40 @@ void TestMainWindowOpen::playButton_data()
     QTest::addColumn<QString>("expected"); // engine call or the dialog shown
 
     QTest::newRow("paused resumes") << "paused"
-                                    << "" << "1" << "1" << "pause";
+                                    << ""
+                                    << "1"
+                                    << "1"
+                                    << "pause";
     QTest::newRow("opening plays") << "opening"
-                                   << "" << "1" << "1" << "play";
+                                   << ""
+                                   << "1"
+                                   << "1"
+                                   << "play";
     QTest::newRow("playing plays") << "playing"
-                                   << "" << "1" << "1" << "play";
+                                   << ""
+                                   << "1"
+                                   << "1"
+                                   << "play";
     QTest::newRow("idle opens the first recent entry") << "idle"
-                                                       << "file" << "1" << "1" << "newMedia";
+                                                       << "file"
+                                                       << "1"
+                                                       << "1"
+                                                       << "newMedia";
     QTest::newRow("idle without recent files asks for a file") << "idle"
-                                                               << "" << "1" << "1" << "QFileDialog";
+                                                               << ""
+                                                               << "1"
+                                                               << "1"
+                                                               << "QFileDialog";
     QTest::newRow("idle without file input asks for a disc") << "idle"
-                                                             << "" << "0" << "1" << "DlgOpenDisc";
+                                                             << ""
+                                                             << "0"
+                                                             << "1"
+                                                             << "DlgOpenDisc";
     QTest::newRow("idle without any input does nothing") << "idle"
-                                                         << "" << "0" << "0" << "";
+                                                         << ""
+                                                         << "0"
+                                                         << "0"
+                                                         << "";
 }
 
 void TestMainWindowOpen::playButton()
@@ -263,8 +284,9 @@ void TestMainWindowOpen::playButton()
     if (!recent.isEmpty()) {
         QFile file(strRecent);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
-        rig.beforeWindow
-            = [&] { UxSettings::instance()->setApplicationParam(QStringLiteral("RecentFile/strFile_0"), strRecent); };
+        rig.beforeWindow = [&] {
+            UxSettings::instance()->setApplicationParam(QStringLiteral("RecentFile/strFile_0"), strRecent);
+        };
     }
     QVERIFY2(rig.build(), qPrintable(rig.error()));
     const QString strFile = rig.mediaFile(QStringLiteral("film.mp4"));
