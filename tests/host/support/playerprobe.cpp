@@ -6,6 +6,7 @@
 //
 //   widget <objectName>          the first such widget (a shown one first)
 //   class <className>            the first widget of that class (or derived)
+//   in <className> <objectName>  the first such widget inside one of that class
 //   item <objectName> <text>     an item of the item view of that name
 //   windows                      the shown top-level windows
 //   modal                        the active modal window, if any
@@ -102,6 +103,19 @@ QJsonObject answer(const QString& strLine)
         const QByteArray className = strArg.toLatin1();
         return describe(
             findWidget([&className](QWidget* widget) { return widget->inherits(className.constData()); }));
+    }
+    if (strCommand == QLatin1String("in")) {
+        const QByteArray className = strArg.section(QLatin1Char(' '), 0, 0).toLatin1();
+        const QString strName = strArg.section(QLatin1Char(' '), 1);
+        return describe(findWidget([&](QWidget* widget) {
+            if (widget->objectName() != strName)
+                return false;
+            for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+                if (up->inherits(className.constData()))
+                    return true;
+            }
+            return false;
+        }));
     }
     if (strCommand == QLatin1String("item"))
         return describeItem(strArg.section(QLatin1Char(' '), 0, 0), strArg.section(QLatin1Char(' '), 1));
