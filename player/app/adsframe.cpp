@@ -63,10 +63,6 @@ AdsFrame::~AdsFrame()
     disconnect(m_pUi->webView_web, nullptr, this, nullptr);
     dropReply(m_pAdsReply);
     dropReply(m_pPictureReply);
-    // A page still loading reports its end while its view goes, after this
-    // banner's own part is gone.
-    for (QWebView* view : { m_pUi->webView_Local, m_pUi->webView_web })
-        disconnect(view, nullptr, this, nullptr);
 }
 
 void AdsFrame::setFixedAdsSize(int w, int h)

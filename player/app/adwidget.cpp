@@ -4,6 +4,9 @@
 
 #include <QEvent>
 
+#include "admessagedlg.h"
+#include "uxproductinfo.h"
+
 AdWidget::AdWidget(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_pUi(std::make_unique<Ui::AdWidget>())
@@ -40,6 +43,13 @@ bool AdWidget::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// Until the message dialog is there, a click only pauses playback, as
-// opening the dialog does.
-void AdWidget::slshowmessageDlg() { emit sgbtnCloseClicked(); }
+void AdWidget::slshowmessageDlg()
+{
+    AdMessageDlg dialog(m_pMainWindow);
+    dialog.setMessage(m_strMessage);
+    dialog.setUrl(m_strUrl);
+    dialog.setWindowTitle(UxProductInfo::instance()->productName());
+    dialog.adjuestDlgSizeAndShow(m_pMainWindow);
+    emit sgbtnCloseClicked();
+    dialog.exec();
+}

@@ -16,6 +16,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "adinfo.h"
 #include "adspolicy.h"
 #include "adwidget.h"
 #include "discenginelibrary.h"
@@ -23,6 +24,7 @@
 #include "framework.h"
 #include "qbluraymenu.h"
 #include "qvlcplayer.h"
+#include "uxlimitedreply.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
 #include "uxsettings.h"
@@ -378,8 +380,11 @@ void MainWindow::requestAdvertising()
             continue;
         request.setUrl(url);
         QNetworkReply* reply = manager->get(request);
-        AdsPolicy::limitReplySize(
-            reply, entry.reply == &m_pServiceReply ? AdsPolicy::kMaxPageBytes : AdsPolicy::kMaxPictureBytes);
+        // The service's XML is collected by the framework's limited reader.
+        if (entry.reply == &m_pServiceReply)
+            UxLimitedReply::attach(reply, AdInfo::kMaxBytes);
+        else
+            AdsPolicy::limitReplySize(reply, AdsPolicy::kMaxPictureBytes);
         *entry.reply = reply;
         connect(reply, &QNetworkReply::finished, this, entry.finished);
     }

@@ -4,16 +4,49 @@
 
 #include "ui_formcontrolpanel.h"
 
+#include <optional>
+
+#include <QDebug>
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QPixmap>
+#include <QRect>
 #include <QUrl>
 #include <QWebPage>
 #include <QWebSettings>
 #include <QWebView>
 
+#include "adinfo.h"
+#include "adpictures.h"
 #include "adspolicy.h"
+#include "adwidget.h"
 #include "formcontrolpanel.h"
+#include "uxlimitedreply.h"
+#include "uxproductinfo.h"
+#include "uxresourcemgr.h"
+#include "vlcvideowidget.h"
+
+namespace {
+// The overlay's size: that of its pictures.
+const QSize kAdWidgetSize(180, 70);
+
+// A product page from the product description; it leaves the program only
+// as a web address.
+void openProductPage(const QString& strAddress)
+{
+    const QString strTrimmed = strAddress.trimmed();
+    if (strTrimmed.isEmpty())
+        return;
+    const QUrl url(strTrimmed);
+    if (!AdsPolicy::isOpenableLink(url)) {
+        qDebug() << "MainWindow: not a web page:" << strTrimmed;
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+} // namespace
 
 void MainWindow::onLoadAdsPicture(QString strPic)
 {
@@ -45,26 +78,173 @@ void MainWindow::onWebViewLinkClicked(QUrl url)
         QDesktopServices::openUrl(url);
 }
 
-void MainWindow::showAdWidget() { }
+void MainWindow::showAdWidget()
+{
+    if (!m_pAdWidget)
+        return;
+    const QRect rect(m_pVideoWidget->mapToGlobal(QPoint(0, 0)), kAdWidgetSize);
+    m_pAdWidget->setPicture(adPictureForLanguage());
+    m_pAdWidget->setMessageInfo(adMessageForLanguage(), m_strAdUrl);
+    m_pAdWidget->setCloseButtonVisible(true);
+    // The window's own name where a task bar lists the overlay.
+    m_pAdWidget->setWindowTitle(UxProductInfo::instance()->productName());
+    m_pAdWidget->setGeometry(rect);
+    m_pAdWidget->raise();
+    m_pAdWidget->show();
+}
 
-void MainWindow::hideAdWidget() { }
+void MainWindow::hideAdWidget()
+{
+    if (m_pAdWidget && m_pAdWidget->isVisible())
+        m_pAdWidget->hide();
+}
 
-void MainWindow::loadCachedAdPictures() { }
+void MainWindow::loadCachedAdPictures()
+{
+    m_pixAdEn = AdPictures::loadStored(AdPictures::Language_En);
+    m_pixAdDe = AdPictures::loadAtStart(AdPictures::Language_De, m_pixAdEn);
+    m_pixAdFr = AdPictures::loadAtStart(AdPictures::Language_Fr, m_pixAdEn);
+    m_pixAdJa = AdPictures::loadAtStart(AdPictures::Language_Ja, m_pixAdEn);
+}
 
-QPixmap MainWindow::adPictureForLanguage() const { return m_pixAdEn; }
+QPixmap MainWindow::adPictureForLanguage() const
+{
+    switch (AdPictures::languageOf(UxResourceMgr::instance()->currentLanguage())) {
+    case AdPictures::Language_De:
+        return m_pixAdDe;
+    case AdPictures::Language_Fr:
+        return m_pixAdFr;
+    case AdPictures::Language_Ja:
+        return m_pixAdJa;
+    case AdPictures::Language_En:
+        break;
+    }
+    return m_pixAdEn;
+}
 
-QString MainWindow::adMessageForLanguage() const { return m_strAdMessageEn; }
+QString MainWindow::adMessageForLanguage() const
+{
+    QString strMessage;
+    switch (AdPictures::languageOf(UxResourceMgr::instance()->currentLanguage())) {
+    case AdPictures::Language_De:
+        strMessage = m_strAdMessageDe;
+        break;
+    case AdPictures::Language_Fr:
+        strMessage = m_strAdMessageFr;
+        break;
+    case AdPictures::Language_Ja:
+        strMessage = m_strAdMessageJa;
+        break;
+    case AdPictures::Language_En:
+        break;
+    }
+    return strMessage.isEmpty() ? m_strAdMessageEn : strMessage;
+}
 
-void MainWindow::slAdImageLoadFinished() { }
+void MainWindow::slAdImageLoadFinished()
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply)
+        return;
+    const struct
+    {
+        QPointer<QNetworkReply>* kept;
+        QPixmap* picture;
+        AdPictures::Language language;
+    } pictures[] = {
+        { &m_pReplyAdEn, &m_pixAdEn, AdPictures::Language_En },
+        { &m_pReplyAdDe, &m_pixAdDe, AdPictures::Language_De },
+        { &m_pReplyAdFr, &m_pixAdFr, AdPictures::Language_Fr },
+        { &m_pReplyAdJa, &m_pixAdJa, AdPictures::Language_Ja },
+    };
+    // Every reply goes once it has finished, whatever it brought.
+    reply->deleteLater();
+    for (const auto& entry : pictures) {
+        if (*entry.kept != reply)
+            continue;
+        *entry.kept = nullptr;
+        if (!AdsPolicy::isGoodReply(reply)) {
+            qDebug() << "Advertising picture not loaded:" << reply->url().toString() << reply->errorString();
+            return;
+        }
+        // A body that is no picture (an error page, say) keeps the picture
+        // there is.
+        const QImage image = AdPictures::decode(reply->readAll());
+        if (image.isNull()) {
+            qDebug() << "Advertising picture is no picture:" << reply->url().toString();
+            return;
+        }
+        *entry.picture = QPixmap::fromImage(image);
+        AdPictures::storeDownloaded(entry.language, image);
+        return;
+    }
+}
 
-void MainWindow::slReadServiceInfo() { }
+void MainWindow::slReadServiceInfo()
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply)
+        return;
+    reply->deleteLater();
+    if (reply != m_pServiceReply)
+        return;
+    m_pServiceReply = nullptr;
+    if (!AdsPolicy::isGoodReply(reply)) {
+        qDebug() << "Service information not loaded:" << reply->errorString();
+        return;
+    }
+    UxLimitedReply* limited = UxLimitedReply::of(reply);
+    if (!limited || limited->isOverLimit()) {
+        qDebug() << "Service information too large";
+        return;
+    }
+    const QByteArray body = limited->body();
+    qDebug() << "repleay finished;" << body;
+    const std::optional<AdInfo> info = AdInfo::parse(body);
+    if (!info) {
+        qDebug() << "Service information is no advertising information";
+        return;
+    }
+    if (info->nShow)
+        qDebug() << "bShow" << *info->nShow;
+    const struct
+    {
+        const std::optional<QString>& received;
+        QString& kept;
+    } messages[] = {
+        { info->strMessageEn, m_strAdMessageEn },
+        { info->strMessageDe, m_strAdMessageDe },
+        { info->strMessageFr, m_strAdMessageFr },
+        { info->strMessageJa, m_strAdMessageJa },
+    };
+    for (const auto& message : messages) {
+        if (!message.received)
+            continue;
+        message.kept = *message.received;
+        qDebug() << "messageInfo" << message.kept;
+    }
+    if (info->strPopUrl)
+        m_strAdUrl = *info->strPopUrl;
+}
 
-void MainWindow::onBtnYouTubeClicked() { }
+void MainWindow::onBtnYouTubeClicked()
+{
+    openProductPage(UxProductInfo::instance()->extendParam(QStringLiteral("YouTuBeUrl")));
+}
 
-void MainWindow::onBtnFacebookClicked() { }
+void MainWindow::onBtnFacebookClicked()
+{
+    openProductPage(UxProductInfo::instance()->extendParam(QStringLiteral("FacebookUrl")));
+}
 
-void MainWindow::onBtnGoogleClicked() { }
+void MainWindow::onBtnGoogleClicked()
+{
+    openProductPage(UxProductInfo::instance()->extendParam(QStringLiteral("GoogleUrl")));
+}
 
-void MainWindow::onBtnTwitterClicked() { }
+void MainWindow::onBtnTwitterClicked()
+{
+    openProductPage(UxProductInfo::instance()->extendParam(QStringLiteral("TwitterUrl")));
+}
 
-void MainWindow::onBtnHomepageClicked() { }
+void MainWindow::onBtnHomepageClicked() { openProductPage(UxProductInfo::instance()->homePage()); }

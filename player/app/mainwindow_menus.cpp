@@ -53,6 +53,8 @@ void MainWindow::initActionGroups()
     deinterlace->setExclusive(true);
     for (const DeinterlaceModes::Entry& entry : DeinterlaceModes::entries()) {
         QAction* action = findChild<QAction*>(QLatin1String(entry.actionName));
+        if (!action)
+            continue;
         action->setData(QString::fromLatin1(entry.mode));
         deinterlace->addAction(action);
         connect(action, &QAction::triggered, this, &MainWindow::onSetDeinterlace);
@@ -68,6 +70,8 @@ void MainWindow::initActionGroups()
     device->setExclusive(true);
     for (const AudioOptions::Entry& entry : AudioOptions::deviceEntries()) {
         QAction* action = findChild<QAction*>(QLatin1String(entry.actionName));
+        if (!action)
+            continue;
         action->setData(entry.value);
         device->addAction(action);
         connect(action, &QAction::triggered, this, &MainWindow::onSetAudioDevice);
@@ -80,6 +84,8 @@ void MainWindow::initActionGroups()
     channel->setExclusive(true);
     for (const AudioOptions::Entry& entry : AudioOptions::channelEntries()) {
         QAction* action = findChild<QAction*>(QLatin1String(entry.actionName));
+        if (!action)
+            continue;
         action->setData(entry.value);
         channel->addAction(action);
         connect(action, &QAction::triggered, this, &MainWindow::onSetAudioChannel);

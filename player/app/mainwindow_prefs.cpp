@@ -1,4 +1,13 @@
 // The preferences dialog of the Tools menu.
 #include "mainwindow.h"
 
-void MainWindow::onActionPreferencesClicked() { }
+#include "preferencesdialog.h"
+
+void MainWindow::onActionPreferencesClicked()
+{
+    // Over the host window, which frames this one.
+    PreferencesDialog dialog(window());
+    dialog.loadSettings();
+    dialog.adjuestDlgSizeAndShow(window());
+    dialog.exec();
+}

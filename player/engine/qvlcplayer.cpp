@@ -11,6 +11,7 @@
 #include <vlc/vlc.h>
 
 #include "vlcapi.h"
+#include "vlccommandthread.h"
 #include "vlcengineconfig.h"
 #include "vlcinstanceoptions.h"
 #include "vlcmedialocation.h"
@@ -46,7 +47,7 @@ QVlcPlayer::QVlcPlayer(std::unique_ptr<VlcApi> api, std::unique_ptr<VlcEngineCon
     , m_config(std::move(config))
     , m_pVlcInstance(nullptr, InstanceDeleter { m_api.get() })
     , m_pLibvlcPlayer(nullptr, PlayerDeleter { m_api.get() })
-    , m_pMedia(nullptr, MediaDeleter { m_api.get() })
+    , m_worker(std::make_unique<VlcCommandThread>())
 {
     if (!initLibVlc())
         std::exit(-101);
@@ -57,11 +58,11 @@ QVlcPlayer::QVlcPlayer(std::unique_ptr<VlcApi> api, std::unique_ptr<VlcEngineCon
 
 QVlcPlayer::~QVlcPlayer()
 {
-    if (m_nPollTimerId != 0) {
-        killTimer(m_nPollTimerId);
-        m_nPollTimerId = 0;
-    }
-    m_bStopping = true;
+    stopPoll();
+    // Nothing still queued is worth doing now; a stop under way is waited for.
+    m_nLastStopJob = ++m_nLastJob;
+    ++m_nStopping;
+    m_worker->finish();
     {
         QMutexLocker fence(&m_mutex);
     }
@@ -72,6 +73,11 @@ QVlcPlayer::~QVlcPlayer()
     // No libvlc callback reaches the engine any more.
     clearTrackLists();
     freeTitleList(m_lstTitles);
+    // libvlc has let go of every window it drew into.
+    for (const RetiredWindow& retired : qAsConst(m_lstRetiredWindows)) {
+        if (retired.window)
+            retired.window->deleteLater();
+    }
 }
 
 bool QVlcPlayer::initLibVlc()
@@ -128,10 +134,14 @@ void QVlcPlayer::setVideoWidget(VlcVideoWidget* widget)
         return;
     widget->setPlayer(this);
 #ifndef Q_OS_WIN
-    // On X11 the render window's clicks reach the widget, not libvlc, so
-    // libvlc never reports them; relay them as libvlc would.
+    // On X11 the render window's clicks and keys reach the widget, not libvlc,
+    // so libvlc never reports them; relay them as libvlc would.
     connect(widget, &VlcVideoWidget::rightClick, this, [this] { emit popupContextMenu(true); });
     connect(widget, &VlcVideoWidget::fullscreen, this, &QVlcPlayer::toggleFullscreen);
+    connect(
+        widget, &VlcVideoWidget::fullscreenKey, this, [this] { onKeyAction(kKeyActionToggleFullscreen); });
+    connect(widget, &VlcVideoWidget::leaveFullscreenKey, this,
+        [this] { onKeyAction(kKeyActionLeaveFullscreen); });
 #endif
 }
 
@@ -155,7 +165,8 @@ QSize QVlcPlayer::videoSize() const
 {
     unsigned width = 0;
     unsigned height = 0;
-    if (!m_pLibvlcPlayer || !m_api->videoSize(m_pLibvlcPlayer.get(), width, height))
+    // While libvlc stops there is no video output, and asking would wait for the stop.
+    if (!m_pLibvlcPlayer || isStopping() || !m_api->videoSize(m_pLibvlcPlayer.get(), width, height))
         return QSize(0, 0);
     return QSize(int(width), int(height));
 }
@@ -182,39 +193,35 @@ void QVlcPlayer::openLocation(const QString& strPattern, const QString& strArg, 
     if (strArg.isEmpty())
         return;
     const QString mrl = VlcMediaLocation::build(strPattern, strArg);
-    if (!openMedia(mrl, bBluRay))
+    if (!openMedia(mrl, bBluRay, bBluRay ? strArg : QString()))
         return;
-    if (bBluRay) {
-        const QString cover = VlcMediaLocation::coverFile(strArg);
-        m_imgDiscCover = cover.isEmpty() ? QImage() : QImage(cover);
-    }
+    // The command thread looks for the new cover (a disc may be slow to read).
+    if (bBluRay)
+        m_imgDiscCover = QImage();
 }
 
-bool QVlcPlayer::openMedia(const QString& strMrl, bool bBluRay)
+bool QVlcPlayer::openMedia(const QString& strMrl, bool bBluRay, const QString& strCoverRoot)
 {
     if (strMrl.isEmpty() || !m_pLibvlcPlayer)
         return false;
     // The new media comes first: when libvlc cannot make it, the old one stays.
-    MediaPtr media(m_api->newMedia(m_pVlcInstance.get(), VlcMediaLocation::encode(strMrl)),
-        MediaDeleter { m_api.get() });
-    if (!media)
+    libvlc_media_t* created = m_api->newMedia(m_pVlcInstance.get(), VlcMediaLocation::encode(strMrl));
+    if (!created)
         return false;
+    MediaPtr media(created, MediaDeleter { m_api.get() });
     if (bBluRay) {
         const int caching = m_config->discCaching();
         if (caching != kDefaultDiscCaching)
             m_api->addMediaOption(media.get(), "disc-caching=" + QByteArray::number(caching));
     }
 
-    // Nothing the old input reports may land on the new media's state.
-    fenceAndStopLibVlc();
-
-    MediaPtr oldMedia(nullptr, MediaDeleter { m_api.get() });
+    StartAfterStop start;
     QList<TitleInfo*> oldTitles;
     {
         QMutexLocker lock(&m_mutex);
+        // Nothing the old input reported may land on the new media's state.
         ++m_nGeneration;
-        oldMedia = std::move(m_pMedia);
-        m_pMedia = std::move(media);
+        start.generation = m_nGeneration;
         m_strMrl = strMrl;
         m_nLastTime = 0;
         m_nLength = 0;
@@ -224,70 +231,172 @@ bool QVlcPlayer::openMedia(const QString& strMrl, bool bBluRay)
         m_bVideoSizePending = false;
         m_szLastVideo = QSize(0, 0);
         m_bTitleEndReported = false;
+        m_bPlaybackMoved = false;
+        m_bErrorReported = false;
         clearTrackLists();
         oldTitles.swap(m_lstTitles);
         m_bStartPhase = true;
     }
     freeTitleList(oldTitles);
     m_bBluRayMode = bBluRay;
-
-    libvlc_media_player_t* player = m_pLibvlcPlayer.get();
-    // Muted until the first picture: the poll then rewinds and restores sound.
-    m_api->setMute(player, true);
-    m_api->setMedia(player, m_pMedia.get());
-    oldMedia.reset();
+    m_bHeldAtStart = false;
+    m_pMedia = media;
+    start.media = std::move(media);
+    start.coverRoot = strCoverRoot;
     attachRenderWindow();
-    m_api->play(player);
+    postStop(std::move(start));
     return true;
-}
-
-void QVlcPlayer::fenceAndStopLibVlc()
-{
-    m_bStopping = true;
-    // Waits for an event reaction under way; later ones see the flag.
-    {
-        QMutexLocker fence(&m_mutex);
-    }
-    m_api->stop(m_pLibvlcPlayer.get());
-    m_bStopping = false;
 }
 
 void QVlcPlayer::attachRenderWindow()
 {
     if (!m_pRenderHost)
         return;
+    // Only a variable of the media player: libvlc reads it when the next
+    // video output starts, so this need not wait for a stop under way.
     const WId window = m_pRenderHost->createRenderWindow();
     if (window != 0)
         m_api->setXWindow(m_pLibvlcPlayer.get(), quint32(window));
+}
+
+quint64 QVlcPlayer::post(std::function<void()> job)
+{
+    const quint64 serial = ++m_nLastJob;
+    m_worker->post([this, serial, job = std::move(job)] {
+        job();
+        m_nDoneJob = serial;
+    });
+    return serial;
+}
+
+quint64 QVlcPlayer::postStop(StartAfterStop start)
+{
+    // From here on libvlc's reports of the old input are ignored.
+    ++m_nStopping;
+    const quint64 job = m_nLastJob + 1;
+    m_nLastStopJob = job;
+    post([this, job, start = std::move(start)] { stopOnCommandThread(job, start); });
+    return job;
+}
+
+void QVlcPlayer::stopOnCommandThread(quint64 job, const StartAfterStop& start)
+{
+    libvlc_media_player_t* player = m_pLibvlcPlayer.get();
+    const bool superseded = isSuperseded(job);
+    if (!superseded) {
+        fenceAndStopLibVlc();
+        QMetaObject::invokeMethod(
+            this, [this, job] { releaseRetiredWindows(job); }, Qt::QueuedConnection);
+        if (start.media && !start.coverRoot.isEmpty()) {
+            const QString file = VlcMediaLocation::coverFile(start.coverRoot);
+            const QImage cover = file.isEmpty() ? QImage() : QImage(file);
+            // Queued before the new media reports anything.
+            if (!cover.isNull())
+                deliver(start.generation, [this, cover] { m_imgDiscCover = cover; });
+        }
+        // Muted until the first picture: the poll then rewinds and restores sound.
+        if (start.media)
+            m_api->setMute(player, true);
+    }
+    // Stopped, or left to the later stop: the new input's reports count.
+    --m_nStopping;
+    if (superseded || !start.media)
+        return;
+    m_api->setMedia(player, start.media.get());
+    m_api->play(player);
+}
+
+void QVlcPlayer::fenceAndStopLibVlc()
+{
+    // Waits for an event reaction under way; later ones see the stopping flag.
+    {
+        QMutexLocker fence(&m_mutex);
+    }
+    m_api->stop(m_pLibvlcPlayer.get());
+}
+
+quint64 QVlcPlayer::runInOrder(std::function<void(libvlc_media_player_t*)> f, bool bSkippable)
+{
+    if (!m_worker->isBusy()) {
+        f(m_pLibvlcPlayer.get());
+        return 0;
+    }
+    const quint64 job = m_nLastJob + 1;
+    return post([this, job, bSkippable, f = std::move(f)] {
+        if (!bSkippable || !isSuperseded(job))
+            f(m_pLibvlcPlayer.get());
+    });
+}
+
+void QVlcPlayer::releaseRetiredWindows(quint64 stoppedJob)
+{
+    for (auto it = m_lstRetiredWindows.begin(); it != m_lstRetiredWindows.end();) {
+        if (it->job > stoppedJob) {
+            ++it;
+            continue;
+        }
+        if (it->window)
+            it->window->deleteLater();
+        it = m_lstRetiredWindows.erase(it);
+    }
 }
 
 void QVlcPlayer::play()
 {
     if (!m_pLibvlcPlayer)
         return;
+    m_bHeldAtStart = false;
     attachRenderWindow();
-    m_api->play(m_pLibvlcPlayer.get());
+    const quint64 job = m_nLastJob + 1;
+    post([this, job] {
+        if (isSuperseded(job))
+            return;
+        libvlc_media_player_t* player = m_pLibvlcPlayer.get();
+        const int vlcState = m_api->playerState(player);
+        if (vlcState == libvlc_Ended || vlcState == libvlc_Error) {
+            // libvlc plays an ended media again only after a stop, and then
+            // from its start.
+            ++m_nStopping;
+            fenceAndStopLibVlc();
+            {
+                QMutexLocker lock(&m_mutex);
+                m_bErrorReported = false;
+            }
+            --m_nStopping;
+        }
+        m_api->play(player);
+    });
 }
 
 void QVlcPlayer::pause()
 {
-    if (m_pLibvlcPlayer && m_api->canPause(m_pLibvlcPlayer.get()))
-        m_api->pause(m_pLibvlcPlayer.get());
+    if (!m_pLibvlcPlayer)
+        return;
+    // Held at a title's start the media is paused, so this resumes it.
+    m_bHeldAtStart = false;
+    runInOrder([this](libvlc_media_player_t* player) {
+        if (m_api->canPause(player))
+            m_api->pause(player);
+    });
 }
 
 void QVlcPlayer::stop()
 {
     if (!m_pLibvlcPlayer)
         return;
-    if (m_pRenderHost)
-        m_pRenderHost->releaseRenderWindow();
-    fenceAndStopLibVlc();
+    // libvlc may draw into the render window until it has stopped; the
+    // widget gets a new one for the next playback at once.
+    QPointer<QWidget> retired = m_pRenderHost ? m_pRenderHost->takeRenderWindow() : nullptr;
+    const quint64 job = postStop(StartAfterStop());
+    if (retired)
+        m_lstRetiredWindows.append({ job, retired });
     {
         QMutexLocker lock(&m_mutex);
         m_nState = PlayState_Stopped;
         // Reports libvlc queued before the stop are stale now.
         ++m_nGeneration;
     }
+    m_bHeldAtStart = false;
     emit stateChanged(PlayState_Stopped);
 }
 
@@ -311,7 +420,7 @@ void QVlcPlayer::seek(float pos)
         target = qint64(9.0e15);
     else
         target = qint64(ms);
-    m_api->setTime(m_pLibvlcPlayer.get(), target);
+    runInOrder([this, target](libvlc_media_player_t* player) { m_api->setTime(player, target); });
 }
 
 bool QVlcPlayer::setVolume(int volume)
@@ -335,6 +444,12 @@ bool QVlcPlayer::getDeinterlace(bool& bEnabled, QString& strMode) const
 {
     if (!m_pLibvlcPlayer)
         return false;
+    if (m_nDeinterlaceJob > m_nDoneJob.load()) {
+        // Still queued behind a stop: answer what libvlc will be told.
+        bEnabled = m_bDeinterlaceWanted;
+        strMode = m_strDeinterlaceMode;
+        return true;
+    }
     qint64 value = 0;
     bEnabled = m_api->readIntVar(m_pLibvlcPlayer.get(), "deinterlace", value) && value != 0;
     QByteArray mode;
@@ -348,8 +463,27 @@ void QVlcPlayer::setDeinterlace(bool bEnabled, const QString& strMode)
 {
     if (!m_pLibvlcPlayer)
         return;
+    // libvlc hands the mode to the video outputs, which waits for a stop
+    // under way; the setting outlives the media, so it is never skipped.
     const QByteArray mode = strMode.toLatin1();
-    m_api->setDeinterlace(m_pLibvlcPlayer.get(), bEnabled ? &mode : nullptr);
+    const quint64 job = runInOrder(
+        [this, bEnabled, mode](
+            libvlc_media_player_t* player) { m_api->setDeinterlace(player, bEnabled ? &mode : nullptr); },
+        false);
+    if (job == 0)
+        return;
+    m_nDeinterlaceJob = job;
+    m_bDeinterlaceWanted = bEnabled;
+    if (bEnabled) {
+        m_strDeinterlaceMode = strMode;
+    } else {
+        // Switched off, libvlc keeps the mode it had (a variable of its own,
+        // read without waiting).
+        QByteArray current;
+        m_strDeinterlaceMode = m_api->readStringVar(m_pLibvlcPlayer.get(), "deinterlace-mode", current)
+            ? QString::fromLatin1(current)
+            : QString();
+    }
 }
 
 bool QVlcPlayer::getAudioChannel(int& channel) const
@@ -383,7 +517,8 @@ void QVlcPlayer::setAudioOutputDeviceType(int type)
 
 void QVlcPlayer::snapshot()
 {
-    if (!m_pLibvlcPlayer)
+    // While libvlc stops there is no video output to take a picture of.
+    if (!m_pLibvlcPlayer || isStopping())
         return;
     QString name;
     {

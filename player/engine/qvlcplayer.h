@@ -10,10 +10,13 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
+class QWidget;
 class VlcApi;
+class VlcCommandThread;
 class VlcEngineConfig;
 class VlcVideoWidget;
 struct libvlc_event_t;
@@ -22,8 +25,11 @@ struct libvlc_media_player_t;
 struct libvlc_media_t;
 
 // The playback engine: one libvlc instance, one media player and the current
-// media. Commands run on the GUI thread; libvlc reports on its own threads and
-// those reports are queued onto the GUI thread before any signal is emitted.
+// media. Commands come on the GUI thread; libvlc's blocking calls (stopping,
+// setting and starting a media) run in order on a command thread of the
+// engine's own, so the GUI thread never waits for libvlc's threads. libvlc
+// reports on its own threads and those reports are queued onto the GUI thread
+// before any signal is emitted.
 class QVlcPlayer final : public QObject
 {
     Q_OBJECT
@@ -141,21 +147,58 @@ private:
     };
     using InstancePtr = std::unique_ptr<libvlc_instance_t, InstanceDeleter>;
     using PlayerPtr = std::unique_ptr<libvlc_media_player_t, PlayerDeleter>;
-    using MediaPtr = std::unique_ptr<libvlc_media_t, MediaDeleter>;
+    // Shared with the command thread until it has handed the media to libvlc.
+    using MediaPtr = std::shared_ptr<libvlc_media_t>;
+
+    // What a command that stops libvlc starts afterwards (nothing for stop()).
+    struct StartAfterStop
+    {
+        MediaPtr media;
+        QString coverRoot; // a Blu-ray root whose cover to look for
+        quint64 generation = 0;
+    };
+    // A render window libvlc may still draw into until the stop that retired it has run.
+    struct RetiredWindow
+    {
+        quint64 job = 0;
+        QPointer<QWidget> window;
+    };
 
     bool initLibVlc();
     bool initVlcPlayer();
     void releaseVlcPlayer();
-    bool openMedia(const QString& strMrl, bool bBluRay);
+    bool openMedia(const QString& strMrl, bool bBluRay, const QString& strCoverRoot);
     void openLocation(const QString& strPattern, const QString& strArg, bool bBluRay);
-    void fenceAndStopLibVlc();
     void attachRenderWindow();
     void pollTick();
+    void stopPoll();
+
+    // Command thread. A stop is fenced: from its post until libvlc has
+    // stopped, libvlc's reports are ignored and the GUI thread asks libvlc
+    // nothing that would wait for the stop.
+    bool isStopping() const { return m_nStopping.load() > 0; }
+    quint64 postStop(StartAfterStop start);
+    void stopOnCommandThread(quint64 job, const StartAfterStop& start);
+    void fenceAndStopLibVlc();
+    // A later stop replaces what a job would do: it stops libvlc anyway.
+    bool isSuperseded(quint64 job) const { return m_nLastStopJob.load() > job; }
+    // Runs f on the command thread behind what is queued there, or at once
+    // when nothing is, and answers the job's number (0: it ran at once). A
+    // skippable f acts on the current media only and is dropped when a later
+    // stop comes first.
+    quint64 runInOrder(std::function<void(libvlc_media_player_t*)> f, bool bSkippable = true);
+    quint64 post(std::function<void()> job);
+    void releaseRetiredWindows(quint64 stoppedJob);
 
     static void vlcEventCallback(const libvlc_event_t* event, void* userData);
     void handleEvent(const libvlc_event_t* event);
     static int popupMenuCallback(void* userData, qint64 newValue);
     static int keyActionCallback(void* userData, qint64 newValue);
+    // libvlc's key actions, from libvlc or from the video surface's keys.
+    void onKeyAction(qint64 action);
+    static constexpr qint64 kKeyActionToggleFullscreen = 10;
+    static constexpr qint64 kKeyActionToggleFullscreenAlt = 83;
+    static constexpr qint64 kKeyActionLeaveFullscreen = 94;
 
     bool loadTracks();
     bool loadTitles(bool& bDiscLocation);
@@ -171,7 +214,7 @@ private:
     InstancePtr m_pVlcInstance;
     PlayerPtr m_pLibvlcPlayer;
     MediaPtr m_pMedia;
-    VlcVideoWidget* m_pRenderHost = nullptr;
+    QPointer<VlcVideoWidget> m_pRenderHost;
     int m_nState = PlayState_Stopped;
     int m_nPollTimerId = 0;
     QString m_strMrl;
@@ -179,7 +222,8 @@ private:
     qint64 m_nLength = 0;
     bool m_bTitlesLoaded = false;
     bool m_bTracksLoaded = false;
-    std::atomic<bool> m_bStopping { false };
+    // Fenced stops posted and not yet done (the stopping flag).
+    std::atomic<int> m_nStopping { 0 };
     bool m_bBluRayMode = false;
     QImage m_imgDiscCover;
     bool m_bStartPhase = false;
@@ -188,10 +232,31 @@ private:
     bool m_bVideoSizePending = false;
     QSize m_szLastVideo { -1, -1 };
     bool m_bTitleEndReported = false;
+    // libvlc's time moved for this media; an end before that is a failure.
+    bool m_bPlaybackMoved = false;
+    // The failure of this media was reported (libvlc's error or the poll's).
+    bool m_bErrorReported = false;
+    // A Blu-ray paused at a title's start for the menu: libvlc's time is the
+    // disc's read-ahead, not a position, until play() (GUI thread only).
+    bool m_bHeldAtStart = false;
     quint64 m_nGeneration = 0;
     QList<TrackInfo*> m_lstVideoTracks;
     QList<TrackInfo*> m_lstAudioTracks;
     QList<TrackInfo*> m_lstSubtitleTracks;
     QList<TitleInfo*> m_lstTitles;
     mutable QMutex m_mutex;
+
+    // Jobs of the command thread are numbered in posting order on the GUI
+    // thread; the command thread reads the newest stop's number and writes
+    // the number of the last job done.
+    quint64 m_nLastJob = 0;
+    std::atomic<quint64> m_nLastStopJob { 0 };
+    std::atomic<quint64> m_nDoneJob { 0 };
+    QList<RetiredWindow> m_lstRetiredWindows; // GUI thread only
+    // A deinterlace request still queued, answered by getDeinterlace (GUI thread only).
+    quint64 m_nDeinterlaceJob = 0;
+    bool m_bDeinterlaceWanted = false;
+    QString m_strDeinterlaceMode;
+    // Declared last, so that it ends before anything its jobs use goes.
+    std::unique_ptr<VlcCommandThread> m_worker;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTimerEvent>
 
 #include <vlc/vlc.h>
@@ -18,11 +19,6 @@ const int kPollIntervalMs = 200;
 const qint64 kTimeSlackMs = 5000;
 // A Blu-ray title counts as ended this close to its length.
 const qint64 kTitleEndMs = 500;
-
-// libvlc's key actions for full screen (the last one leaves full screen).
-const qint64 kKeyToggleFullscreen = 10;
-const qint64 kKeyToggleFullscreenAlt = 83;
-const qint64 kKeyLeaveFullscreen = 94;
 
 } // namespace
 
@@ -53,7 +49,7 @@ void QVlcPlayer::handleEvent(const libvlc_event_t* event)
 {
     std::vector<std::function<void()>> signalsOut;
     QMutexLocker lock(&m_mutex);
-    if (m_bStopping)
+    if (isStopping())
         return;
     const quint64 generation = m_nGeneration;
 
@@ -73,6 +69,8 @@ void QVlcPlayer::handleEvent(const libvlc_event_t* event)
         signalsOut.push_back([this] { emit stateChanged(PlayState_Paused); });
         break;
     case libvlc_MediaPlayerEncounteredError:
+        // The poll then reports the end without a second error.
+        m_bErrorReported = true;
         signalsOut.push_back([this] { emit errorOccurred(); });
         break;
     case libvlc_MediaPlayerTimeChanged: {
@@ -132,7 +130,7 @@ void QVlcPlayer::handleEvent(const libvlc_event_t* event)
 int QVlcPlayer::popupMenuCallback(void* userData, qint64 newValue)
 {
     auto* engine = static_cast<QVlcPlayer*>(userData);
-    if (!engine || engine->m_bStopping)
+    if (!engine || engine->isStopping())
         return 0;
     const bool show = newValue != 0;
     QMetaObject::invokeMethod(
@@ -143,46 +141,57 @@ int QVlcPlayer::popupMenuCallback(void* userData, qint64 newValue)
 int QVlcPlayer::keyActionCallback(void* userData, qint64 newValue)
 {
     auto* engine = static_cast<QVlcPlayer*>(userData);
-    if (!engine || engine->m_bStopping)
+    if (!engine || engine->isStopping())
         return 0;
-    if (newValue == kKeyToggleFullscreen || newValue == kKeyToggleFullscreenAlt) {
+    if (newValue == kKeyActionToggleFullscreen || newValue == kKeyActionToggleFullscreenAlt
+        || newValue == kKeyActionLeaveFullscreen) {
         QMetaObject::invokeMethod(
-            engine, [engine] { emit engine->toggleFullscreen(); }, Qt::QueuedConnection);
-    } else if (newValue == kKeyLeaveFullscreen) {
-        // Leaving is a toggle only while the video is full screen; elsewhere
-        // the same key (Esc) must not enter full screen.
-        QMetaObject::invokeMethod(
-            engine,
-            [engine] {
-                if (engine->m_pRenderHost && engine->m_pRenderHost->isFullScreen())
-                    emit engine->toggleFullscreen();
-            },
-            Qt::QueuedConnection);
+            engine, [engine, newValue] { engine->onKeyAction(newValue); }, Qt::QueuedConnection);
     }
     return 0;
 }
 
+void QVlcPlayer::onKeyAction(qint64 action)
+{
+    if (action == kKeyActionToggleFullscreen || action == kKeyActionToggleFullscreenAlt) {
+        emit toggleFullscreen();
+    } else if (action == kKeyActionLeaveFullscreen) {
+        // Leaving is a toggle only while the video is full screen; elsewhere
+        // the same key (Esc) must not enter full screen.
+        if (m_pRenderHost && m_pRenderHost->isFullScreen())
+            emit toggleFullscreen();
+    }
+}
+
 void QVlcPlayer::onStateChanged(int state)
 {
-    if (state == PlayState_Stopped) {
-        if (m_nPollTimerId != 0)
-            killTimer(m_nPollTimerId);
-        m_nPollTimerId = 0;
-    } else if (state == PlayState_Opening && m_nPollTimerId == 0) {
+    if (state == PlayState_Stopped)
+        stopPoll();
+    else if (state == PlayState_Opening && m_nPollTimerId == 0)
         m_nPollTimerId = startTimer(kPollIntervalMs);
-    }
+}
+
+void QVlcPlayer::stopPoll()
+{
+    if (m_nPollTimerId != 0)
+        killTimer(m_nPollTimerId);
+    m_nPollTimerId = 0;
 }
 
 void QVlcPlayer::timerEvent(QTimerEvent* event)
 {
+    // A receiver of the poll's signals may delete the engine.
+    const QPointer<QVlcPlayer> self(this);
     if (event->timerId() == m_nPollTimerId && m_nPollTimerId != 0)
         pollTick();
-    QObject::timerEvent(event);
+    if (self)
+        QObject::timerEvent(event);
 }
 
 void QVlcPlayer::pollTick()
 {
-    if (!m_pLibvlcPlayer || m_bStopping)
+    // While libvlc stops, asking it would wait for the stop.
+    if (!m_pLibvlcPlayer || isStopping())
         return;
     libvlc_media_player_t* player = m_pLibvlcPlayer.get();
     const qint64 t = m_api->time(player);
@@ -190,6 +199,8 @@ void QVlcPlayer::pollTick()
 
     bool reportTime = false;
     bool ended = false;
+    bool failed = false;
+    bool restoreMute = false;
     bool startPhaseEnded = false;
     bool titleEnded = false;
     bool wantedMute = false;
@@ -198,35 +209,53 @@ void QVlcPlayer::pollTick()
     {
         QMutexLocker lock(&m_mutex);
         generation = m_nGeneration;
-        if (t != m_nLastTime && t < m_nLength + kTimeSlackMs && !m_bStartPhase) {
+        if (t != 0)
+            m_bPlaybackMoved = true;
+        // Held at a title's start, libvlc's time is the disc's read-ahead.
+        if (t != m_nLastTime && t < m_nLength + kTimeSlackMs && !m_bStartPhase && !m_bHeldAtStart) {
             m_nLastTime = t;
             reportTime = true;
         }
         if (vlcState == libvlc_Ended || vlcState == libvlc_Error) {
             m_nState = PlayState_Stopped;
             ended = true;
-        }
-        if (m_bStartPhase && t != 0) {
-            m_nState = PlayState_Playing;
-            m_bStartPhase = false;
-            wantedMute = m_bWantedMute;
-            startPhaseEnded = true;
-        }
-        if (bluRay && m_nLength != 0 && !m_bStartPhase && m_nLength - m_nLastTime < kTitleEndMs) {
-            // Reported once: libvlc's time may stay near the end for a while
-            // after the rewind.
-            titleEnded = !m_bTitleEndReported;
-            m_bTitleEndReported = true;
+            // libvlc ends damaged media (random bytes, a cut file, a disc
+            // with truncated streams) as a normal end, without an error. Its
+            // error state always comes with its own error report.
+            failed = vlcState == libvlc_Ended && !m_bPlaybackMoved && !m_bErrorReported;
+            m_bErrorReported = m_bErrorReported || failed;
+            if (m_bStartPhase) {
+                // Over before its first picture: sound as wished for a later play().
+                m_bStartPhase = false;
+                wantedMute = m_bWantedMute;
+                restoreMute = true;
+            }
         } else {
-            m_bTitleEndReported = false;
+            if (m_bStartPhase && t != 0) {
+                m_nState = PlayState_Playing;
+                m_bStartPhase = false;
+                wantedMute = m_bWantedMute;
+                startPhaseEnded = true;
+            }
+            if (bluRay && m_nLength != 0 && !m_bStartPhase && m_nLength - m_nLastTime < kTitleEndMs) {
+                // Reported once: libvlc's time may stay near the end for a
+                // while after the rewind.
+                titleEnded = !m_bTitleEndReported;
+                m_bTitleEndReported = true;
+            } else {
+                m_bTitleEndReported = false;
+            }
         }
     }
 
-    // A receiver may stop or open another medium; the rest of this tick then
-    // belongs to a medium that is gone.
-    const auto stillCurrent = [this, generation] {
+    // A receiver may stop, open another medium or delete the engine; the
+    // rest of this tick then belongs to a medium that is gone.
+    const QPointer<QVlcPlayer> self(this);
+    const auto stillCurrent = [this, &self, generation] {
+        if (!self)
+            return false;
         QMutexLocker lock(&m_mutex);
-        return generation == m_nGeneration && !m_bStopping;
+        return generation == m_nGeneration && !isStopping();
     };
 
     if (reportTime) {
@@ -235,11 +264,24 @@ void QVlcPlayer::pollTick()
             return;
     }
     if (ended) {
+        // Stopped before anything is said, so that a receiver running a
+        // modal loop (the failure message) does not meet this end again.
+        stopPoll();
+        if (restoreMute)
+            m_api->setMute(player, wantedMute);
+        if (failed) {
+            emit errorOccurred();
+            if (!stillCurrent())
+                return;
+        }
         emit stateChanged(PlayState_Stopped);
-        if (!stillCurrent())
-            return;
+        return;
     }
     if (startPhaseEnded) {
+        // The disc pauses at the start for its menu: from here until play()
+        // libvlc's time and chapter are the read-ahead, not a position.
+        if (bluRay)
+            m_bHeldAtStart = true;
         emit stateChanged(PlayState_Playing);
         if (!stillCurrent())
             return;
@@ -259,6 +301,7 @@ void QVlcPlayer::pollTick()
     if (titleEnded) {
         m_api->setPause(player, true);
         m_api->setTime(player, 0);
+        m_bHeldAtStart = true;
         emit blurayTitleEnded();
     }
 }

@@ -111,7 +111,8 @@ int QVlcPlayer::currentTrack(int type) const
 {
     if (!m_pLibvlcPlayer || !isTrackType(type))
         return -1;
-    const int id = m_api->currentTrack(m_pLibvlcPlayer.get(), VlcApi::TrackKind(type));
+    // While libvlc stops there is no input; libvlc would name none (-1).
+    const int id = isStopping() ? -1 : m_api->currentTrack(m_pLibvlcPlayer.get(), VlcApi::TrackKind(type));
     QMutexLocker lock(&m_mutex);
     const QList<TrackInfo*>* list
         = trackListFor(type, m_lstVideoTracks, m_lstAudioTracks, m_lstSubtitleTracks);
@@ -124,7 +125,8 @@ int QVlcPlayer::currentTrack(int type) const
 
 bool QVlcPlayer::setTrack(int type, int position)
 {
-    if (!m_pLibvlcPlayer || !isTrackType(type))
+    // While libvlc stops there is no input to select a track on.
+    if (!m_pLibvlcPlayer || !isTrackType(type) || isStopping())
         return false;
     int id = 0;
     {
@@ -147,7 +149,10 @@ bool QVlcPlayer::setTrack(int type, int position)
 
 int QVlcPlayer::currentTitle() const
 {
-    return m_pLibvlcPlayer ? m_api->currentTitle(m_pLibvlcPlayer.get()) : -1;
+    // While libvlc stops there is no input, hence no title.
+    if (!m_pLibvlcPlayer || isStopping())
+        return -1;
+    return m_api->currentTitle(m_pLibvlcPlayer.get());
 }
 
 bool QVlcPlayer::setTitle(int title)
@@ -163,7 +168,7 @@ bool QVlcPlayer::setTitle(int title)
         m_nLength = 0;
         m_bTitleEndReported = false;
     }
-    m_api->setTitle(m_pLibvlcPlayer.get(), title);
+    runInOrder([this, title](libvlc_media_player_t* player) { m_api->setTitle(player, title); });
     return true;
 }
 
@@ -194,8 +199,11 @@ int QVlcPlayer::currentChapter() const
 {
     if (!m_pLibvlcPlayer)
         return -1;
-    const int n = m_api->currentTitle(m_pLibvlcPlayer.get());
-    const qint64 t = m_api->time(m_pLibvlcPlayer.get());
+    const int n = currentTitle();
+    if (n < 0)
+        return -1;
+    // Held at a title's start, libvlc's time is the disc's read-ahead.
+    const qint64 t = m_bHeldAtStart ? 0 : m_api->time(m_pLibvlcPlayer.get());
     QList<qint64> starts;
     {
         QMutexLocker lock(&m_mutex);
@@ -211,7 +219,7 @@ bool QVlcPlayer::setChapter(int chapter)
 {
     if (!m_pLibvlcPlayer)
         return false;
-    const int n = m_api->currentTitle(m_pLibvlcPlayer.get());
+    const int n = currentTitle();
     qint64 start = -1;
     {
         QMutexLocker lock(&m_mutex);
@@ -225,6 +233,6 @@ bool QVlcPlayer::setChapter(int chapter)
     // A chapter without a known start cannot be sought.
     if (start < 0)
         return false;
-    m_api->setTime(m_pLibvlcPlayer.get(), start);
+    runInOrder([this, start](libvlc_media_player_t* player) { m_api->setTime(player, start); });
     return true;
 }

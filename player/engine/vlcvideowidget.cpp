@@ -65,13 +65,22 @@ WId VlcVideoWidget::createRenderWindow()
 
 void VlcVideoWidget::releaseRenderWindow()
 {
-    if (m_pRenderWindow) {
+    if (QWidget* window = takeRenderWindow())
+        window->deleteLater();
+}
+
+QWidget* VlcVideoWidget::takeRenderWindow()
+{
+    QWidget* window = m_pRenderWindow;
+    if (window) {
         if (m_pLayout)
-            m_pLayout->removeWidget(m_pRenderWindow);
-        m_pRenderWindow->deleteLater();
+            m_pLayout->removeWidget(window);
+        // Out of sight, so that it cannot cover the next render window.
+        window->hide();
         m_pRenderWindow = nullptr;
     }
     updateGeometry();
+    return window;
 }
 
 void VlcVideoWidget::setPlayer(QVlcPlayer* player) { m_pPlayer = player; }
@@ -152,6 +161,17 @@ void VlcVideoWidget::keyPressEvent(QKeyEvent* event)
     if (isFullScreen() && event->key() == Qt::Key_Escape) {
         event->accept();
         emit outFullscreen();
+        // Whoever answered outFullscreen() has left full screen already; the
+        // engine's leave action then finds nothing to do.
+        emit leaveFullscreenKey();
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F && modifiers == Qt::NoModifier) {
+        event->accept();
+        // Holding the key down must not flip the window back and forth.
+        if (!event->isAutoRepeat())
+            emit fullscreenKey();
         return;
     }
     QWidget::keyPressEvent(event);

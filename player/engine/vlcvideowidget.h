@@ -27,6 +27,10 @@ public:
     WId createRenderWindow();
     // Drops the render window; the next playback gets a fresh native window.
     void releaseRenderWindow();
+    // Takes the render window out of the layout and hides it, without deleting
+    // it: the caller deletes it once libvlc no longer draws into it. The next
+    // createRenderWindow() makes a new one. Null when there is none.
+    QWidget* takeRenderWindow();
 
     // Back reference set by the engine; kept, not owned and not used here.
     void setPlayer(QVlcPlayer* player);
@@ -42,6 +46,10 @@ Q_SIGNALS:
     void mouseShow(QPoint pos);
     void mouseHide();
     void outFullscreen();
+    // The full-screen keys libvlc's defaults use ("f" toggles, Escape leaves),
+    // which libvlc never sees over an embedded window on X11.
+    void fullscreenKey();
+    void leaveFullscreenKey();
 
 public Q_SLOTS:
     void enableMouseHide();

@@ -541,7 +541,8 @@ void TestMainWindow::openingPausedStopped()
     const int stopped = rig.fake->callCount();
     w.form()->btnStop->setEnabled(true);
     w.form()->btnStop->click();
-    QVERIFY(rig.fake->callsSince(stopped).contains(QStringLiteral("stop")));
+    // The engine asks libvlc from its command thread.
+    QVERIFY(rig.fake->waitForCall(QStringLiteral("stop"), stopped));
     CHECK_FACTS(w, kStoppedFacts);
 }
 

@@ -93,8 +93,14 @@ bool playDisc(MainWindowRig& rig, const Tracks& audio = kTwoAudio)
 {
     scriptDisc(*rig.fake);
     QSignalSpy titles(rig.player, &QVlcPlayer::titleInfoChanged);
-    return playWith(rig, rig.discFolder(QStringLiteral("Film")), kVideo, audio, {}, 40000)
-        && (!titles.isEmpty() || titles.wait(10000));
+    if (!playWith(rig, rig.discFolder(QStringLiteral("Film")), kVideo, audio, {}, 40000)
+        || !(!titles.isEmpty() || titles.wait(10000)))
+        return false;
+    // The engine holds a prepared disc at its start, reporting no time, until
+    // the movie is played (the Blu-ray menu's Play Movie).
+    const int nFrom = rig.fake->callCount();
+    rig.player->play();
+    return rig.fake->waitForCall(QStringLiteral("play"), nFrom);
 }
 
 // Places libvlc's clock and lets the poll report it, so the window updates

@@ -211,12 +211,17 @@ void TestMainWindowPlayback::playStopInSkin()
     QCOMPARE(bar->form()->lblMeidaName->text(), QStringLiteral("short.mp4"));
     QVERIFY(!bar->form()->btnPlay->isHidden());
     QVERIFY(bar->form()->btnStop->isEnabled());
+    // In full screen the bar offers the way back.
+    bar->form()->btnFullScreen->hide();
+    bar->form()->btnRestore->show();
     bar->setGeometry(QRect(QPoint(0, 0), QSize(w.width(), bar->sizeHint().height())));
     bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(bar, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(!bar->form()->webViewlocal->isHidden(), 15000);
     QVERIFY(bar->grab().save(screenshotPath(QStringLiteral("controlbar_") + suffix)));
     bar->hide();
+    bar->form()->btnRestore->hide();
+    bar->form()->btnFullScreen->show();
 
     // Stop: the blanks and the start page again.
     ui->btnStop->click();

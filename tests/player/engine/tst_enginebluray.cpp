@@ -1,6 +1,7 @@
 // The engine on the generated Blu-ray folder through our "rvbd" plug-in and
 // real libvlc: the paused start, titles and chapters with their names, title
 // and chapter switching, the title end and the cover.
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void titlesAndChapters();
     void playChapterAndTitle();
     void titleEnd();
+    void truncatedStreamsFail();
 
 private:
     // Opens the disc and waits for the paused start.
@@ -90,6 +92,13 @@ void TestEngineBluRay::preparedPausedAtStart()
     QTRY_COMPARE_WITH_TIMEOUT(m_player->state(), int(QVlcPlayer::PlayState_Paused), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(titles.size(), 1, 10000);
     QVERIFY(time.isEmpty()); // no time until the user resumes
+    // libvlc's clock is libbluray's read-ahead, which runs on (1-24 s) while
+    // the disc is paused at its start; the engine reports none of it, and
+    // the first chapter is the current one.
+    QTest::qWait(2000);
+    QVERIFY2(
+        time.isEmpty(), qPrintable(QString::number(time.isEmpty() ? 0.0 : time.last().first().toDouble())));
+    QCOMPARE(m_player->currentChapter(), 0);
 
     // The cover is the largest picture of META/DL.
     const QFileInfoList covers = QDir(m_disc + QStringLiteral("/BDMV/META/DL"))
@@ -181,6 +190,29 @@ void TestEngineBluRay::titleEnd()
     QTRY_COMPARE_WITH_TIMEOUT(m_player->state(), int(QVlcPlayer::PlayState_Paused), 10000);
     QTest::qWait(1500);
     QCOMPARE(ended.size(), 1); // once per end, although the disc's clock lags
+}
+
+void TestEngineBluRay::truncatedStreamsFail()
+{
+    // The disc's description intact, its streams cut to a few packets:
+    // libvlc reports a length and titles, then ends as if it had played.
+    const QString disc = m_temp->filePath(QStringLiteral("CUT"));
+    QVERIFY(QProcess::execute(QStringLiteral("cp"), { QStringLiteral("-r"), m_disc, disc }) == 0);
+    const QFileInfoList streams = QDir(disc + QStringLiteral("/BDMV/STREAM"))
+                                      .entryInfoList({ QStringLiteral("*.m2ts") }, QDir::Files);
+    QVERIFY(!streams.isEmpty());
+    for (const QFileInfo& stream : streams)
+        QVERIFY(QFile::resize(stream.absoluteFilePath(), 30000));
+
+    StateLog log(m_player.get());
+    QSignalSpy errors(m_player.get(), &QVlcPlayer::errorOccurred);
+    QSignalSpy prepared(m_player.get(), &QVlcPlayer::blurayPrepareOK);
+    m_player->openBD(disc);
+    QVERIFY(errors.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !log.states.isEmpty() && log.states.last() == QVlcPlayer::PlayState_Stopped, 10000);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(prepared.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEngineBluRay)

@@ -13,96 +13,13 @@
 
 #include <vlc/vlc.h>
 
+#include "enginerig.h"
 #include "fakeengineconfig.h"
 #include "fakevlcapi.h"
 #include "qvlcplayer.h"
 #include "vlcvideowidget.h"
 
-namespace {
-
-// Runs f on a thread of its own, as libvlc's event thread would.
-void onLibVlcThread(const std::function<void()>& f)
-{
-    std::thread thread(f);
-    thread.join();
-}
-
-void drainQueuedReports()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-QString num(double v) { return QString::number(v, 'g', 6); }
-
-// One engine on a fake libvlc, and the signals it emitted in order.
-struct Rig
-{
-    FakeVlcApi* fake = nullptr;
-    FakeEngineConfig* config = nullptr;
-    std::unique_ptr<QVlcPlayer> player;
-    QStringList log;
-
-    explicit Rig(std::function<void(FakeVlcApi&, FakeEngineConfig&)> prepare = {})
-    {
-        auto api = std::make_unique<FakeVlcApi>();
-        auto cfg = std::make_unique<FakeEngineConfig>();
-        fake = api.get();
-        config = cfg.get();
-        if (prepare)
-            prepare(*fake, *config);
-        player = std::make_unique<QVlcPlayer>(std::move(api), std::move(cfg));
-        QVlcPlayer* p = player.get();
-        QObject::connect(
-            p, &QVlcPlayer::stateChanged, [this](int s) { log << QStringLiteral("state %1").arg(s); });
-        QObject::connect(p, &QVlcPlayer::timeChanged,
-            [this](float t) { log << QStringLiteral("time ") + num(double(t)); });
-        QObject::connect(p, &QVlcPlayer::lengthChanged,
-            [this](float l) { log << QStringLiteral("length ") + num(double(l)); });
-        QObject::connect(p, &QVlcPlayer::titleInfoChanged, [this] { log << QStringLiteral("titles"); });
-        QObject::connect(p, &QVlcPlayer::trackInfoChanged, [this] { log << QStringLiteral("tracks"); });
-        QObject::connect(p, &QVlcPlayer::videoSizeChanged,
-            [this](QSize s) { log << QStringLiteral("size %1x%2").arg(s.width()).arg(s.height()); });
-        QObject::connect(p, &QVlcPlayer::voutEstablished, [this] { log << QStringLiteral("vout"); });
-        QObject::connect(p, &QVlcPlayer::errorOccurred, [this] { log << QStringLiteral("error"); });
-        QObject::connect(p, &QVlcPlayer::blurayPrepareOK, [this] { log << QStringLiteral("prepared"); });
-        QObject::connect(p, &QVlcPlayer::blurayTitleEnded, [this] { log << QStringLiteral("titleEnded"); });
-        QObject::connect(p, &QVlcPlayer::popupContextMenu,
-            [this](bool b) { log << QStringLiteral("popup %1").arg(int(b)); });
-        QObject::connect(p, &QVlcPlayer::toggleFullscreen, [this] { log << QStringLiteral("fullscreen"); });
-        QObject::connect(p, &QVlcPlayer::snapshotTaken, [this](const QImage& img) {
-            log << QStringLiteral("snapshot %1x%2").arg(img.width()).arg(img.height());
-        });
-    }
-
-    void event(int type, qint64 value = 0)
-    {
-        onLibVlcThread([this, type, value] { fake->sendEvent(type, value); });
-    }
-
-    // Waits until the poll has run n more times.
-    bool ticks(int n)
-    {
-        const int target = fake->pollCount() + n;
-        return QTest::qWaitFor([&] { return fake->pollCount() >= target; }, 5000);
-    }
-
-    // Opens a file and takes it through the start phase; the log is then empty.
-    bool startFile(const QString& path = QStringLiteral("/media/a.mp4"))
-    {
-        player->openFile(path);
-        event(libvlc_MediaPlayerOpening);
-        fake->currentTime = 200;
-        if (!QTest::qWaitFor([&] { return log.contains(QStringLiteral("state 2")); }, 5000))
-            return false;
-        if (!ticks(2))
-            return false;
-        log.clear();
-        return true;
-    }
-};
-
-} // namespace
+using namespace EngineRig;
 
 class TestEngineEvents : public QObject
 {
@@ -123,6 +40,15 @@ private Q_SLOTS:
     void timeThresholds();
     void endOfMediaStopsPoll_data();
     void endOfMediaStopsPoll();
+    void endBeforePlaybackMoved_data();
+    void endBeforePlaybackMoved();
+    void playAfterEndStartsAgain_data();
+    void playAfterEndStartsAgain();
+    void heldAtStartUntilPlay_data();
+    void heldAtStartUntilPlay();
+    void receiverDeletesEngine_data();
+    void receiverDeletesEngine();
+    void renderHostDeleted();
     void titleEnd_data();
     void titleEnd();
     void titleEndOncePerEnd();
@@ -138,6 +64,7 @@ private Q_SLOTS:
     void keyActions_data();
     void keyActions();
     void leaveFullscreenAction();
+    void videoSurfaceKeys();
     void videoWidgetRelays();
     void popupMenu();
     void seekTarget_data();
@@ -197,8 +124,9 @@ void TestEngineEvents::handlesReleasedOnce()
         rig.player->openFile(QStringLiteral("/media/a.mp4"));
         rig.player->openBD(QStringLiteral("/discs/FILM"));
         rig.player->stop();
-        rig.player->openFile(QStringLiteral("/media/b.mp4"));
-        QCOMPARE(rig.fake->liveHandles(), 3); // instance, player, current media
+        QVERIFY(rig.openFile(QStringLiteral("/media/b.mp4")));
+        // The command thread lets go of what it held once it is done.
+        QTRY_COMPARE(rig.fake->liveHandles(), 3); // instance, player, current media
         QCOMPARE(rig.fake->badReleases(), 0);
     }
     const FakeVlcApi::Summary& last = FakeVlcApi::lastSummary;
@@ -247,7 +175,7 @@ void TestEngineEvents::failedMediaKeepsOldState()
 void TestEngineEvents::fileStartSequence()
 {
     Rig rig;
-    rig.player->openFile(QStringLiteral("C:\\Movies\\a b.mkv"));
+    QVERIFY(rig.openFile(QStringLiteral("C:\\Movies\\a b.mkv")));
     QCOMPARE(rig.fake->calls().mid(
                  rig.fake->calls().indexOf(QStringLiteral("newMedia file:///C:/Movies/a%20b.mkv"))),
         (QStringList { "newMedia file:///C:/Movies/a%20b.mkv", "stop", "mute 1", "setMedia", "play" }));
@@ -274,7 +202,7 @@ void TestEngineEvents::fileStartSequence()
 void TestEngineEvents::blurayStartSequence()
 {
     Rig rig;
-    rig.player->openBD(QStringLiteral("D:/"));
+    QVERIFY(rig.openBD(QStringLiteral("D:/")));
     QCOMPARE(rig.player->mediaLocation(), QStringLiteral("rvbd:///D:/"));
     QCOMPARE(rig.player->mediaName(), QStringLiteral("D:"));
     rig.event(libvlc_MediaPlayerOpening);
@@ -288,7 +216,7 @@ void TestEngineEvents::blurayStartSequence()
     QVERIFY(rig.ticks(3)); // paused at 0: no time
     QCOMPARE(rig.log, (QStringList { "state 1", "state 2", "prepared", "state 3" }));
 
-    rig.player->play();
+    QVERIFY(rig.play());
     rig.event(libvlc_MediaPlayerPlaying);
     rig.fake->currentTime = 1500;
     QTRY_COMPARE(
@@ -370,6 +298,218 @@ void TestEngineEvents::endOfMediaStopsPoll()
     QCOMPARE(rig.player->state(), int(QVlcPlayer::PlayState_Stopped));
 }
 
+void TestEngineEvents::endBeforePlaybackMoved_data()
+{
+    QTest::addColumn<int>("vlcState");
+    QTest::addColumn<qint64>("timeAtEnd"); // libvlc's time when the poll sees the end
+    QTest::addColumn<bool>("played"); // through the start phase before the end
+    QTest::addColumn<bool>("errorEvent"); // libvlc reported an error first
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("random bytes: ended, time never moved")
+        << int(libvlc_Ended) << qint64(0) << false << false << QStringList { "error", "state 0" };
+    QTest::newRow("libvlc's own error is reported once")
+        << int(libvlc_Error) << qint64(0) << false << true << QStringList { "error", "state 0" };
+    QTest::newRow("libvlc's error state: its own report comes with it")
+        << int(libvlc_Error) << qint64(0) << false << false << QStringList { "state 0" };
+    QTest::newRow("played, then ended")
+        << int(libvlc_Ended) << qint64(2600) << true << false << QStringList { "time 2.6", "state 0" };
+    QTest::newRow("a clip over within the first tick")
+        << int(libvlc_Ended) << qint64(150) << false << false << QStringList { "state 0" };
+}
+
+void TestEngineEvents::endBeforePlaybackMoved()
+{
+    QFETCH(int, vlcState);
+    QFETCH(qint64, timeAtEnd);
+    QFETCH(bool, played);
+    QFETCH(bool, errorEvent);
+    QFETCH(QStringList, expected);
+    Rig rig;
+    if (played) {
+        QVERIFY(rig.startFile());
+    } else {
+        QVERIFY(rig.openFile());
+        rig.event(libvlc_MediaPlayerOpening);
+        QTRY_COMPARE(rig.log, QStringList { QStringLiteral("state 1") });
+        rig.log.clear();
+    }
+    if (errorEvent) {
+        rig.event(libvlc_MediaPlayerEncounteredError);
+        QTRY_COMPARE(rig.log, QStringList { QStringLiteral("error") });
+    }
+    const int before = rig.fake->callCount();
+    rig.fake->currentTime = timeAtEnd;
+    rig.fake->state = vlcState;
+    QTRY_VERIFY(rig.log.contains(QStringLiteral("state 0")));
+    drainQueuedReports();
+    QCOMPARE(rig.log, expected);
+    QCOMPARE(rig.player->state(), int(QVlcPlayer::PlayState_Stopped));
+    if (!played) {
+        // Over before its first picture: the start phase's mute is lifted, so
+        // a later play() has sound, and nothing rewinds a medium that is over.
+        QCOMPARE(rig.fake->callsSince(before), QStringList { QStringLiteral("mute 0") });
+    }
+}
+
+void TestEngineEvents::playAfterEndStartsAgain_data()
+{
+    QTest::addColumn<int>("vlcState");
+    QTest::addColumn<QStringList>("calls");
+    // libvlc plays an ended media again only after a stop.
+    QTest::newRow("ended") << int(libvlc_Ended) << QStringList { "stop", "play" };
+    QTest::newRow("failed") << int(libvlc_Error) << QStringList { "stop", "play" };
+    QTest::newRow("paused: resumes") << int(libvlc_Paused) << QStringList { "play" };
+}
+
+void TestEngineEvents::playAfterEndStartsAgain()
+{
+    QFETCH(int, vlcState);
+    QFETCH(QStringList, calls);
+    Rig rig;
+    QVERIFY(rig.startFile());
+    rig.fake->state = vlcState;
+    if (vlcState != libvlc_Paused) {
+        QTRY_COMPARE(rig.log, QStringList { QStringLiteral("state 0") });
+        rig.log.clear();
+    }
+    const int before = rig.fake->callCount();
+    QVERIFY(rig.play());
+    QCOMPARE(rig.fake->callsSince(before), calls);
+    rig.fake->state = libvlc_Playing;
+    rig.event(libvlc_MediaPlayerOpening);
+    rig.event(libvlc_MediaPlayerPlaying);
+    QTRY_COMPARE(rig.log, (QStringList { "state 1", "state 2" }));
+    // The poll runs again and reports the new position.
+    rig.fake->currentTime = 700;
+    QTRY_VERIFY(rig.log.contains(QStringLiteral("time 0.7")));
+}
+
+void TestEngineEvents::heldAtStartUntilPlay_data()
+{
+    QTest::addColumn<bool>("byPause");
+    QTest::newRow("play()") << false;
+    // The window's play button calls pause() on a paused medium, which resumes.
+    QTest::newRow("pause()") << true;
+}
+
+void TestEngineEvents::heldAtStartUntilPlay()
+{
+    QFETCH(bool, byPause);
+    Rig rig([](FakeVlcApi& f, FakeEngineConfig&) {
+        f.setTitles({ { 100000, false, QString() } },
+            { { { 0, 20000, QString() }, { 20000, 25000, QString() }, { 45000, 55000, QString() } } });
+    });
+    const auto resume = [&] {
+        const int from = rig.fake->callCount();
+        if (byPause)
+            rig.player->pause();
+        else
+            rig.player->play();
+        return rig.fake->waitForCall(byPause ? QStringLiteral("pause") : QStringLiteral("play"), from);
+    };
+    QVERIFY(rig.openBD());
+    rig.fake->titleNumber = 0;
+    rig.event(libvlc_MediaPlayerOpening);
+    rig.event(libvlc_MediaPlayerLengthChanged, 100000);
+    // libvlc's time on a disc is libbluray's read-ahead, which stays ahead of
+    // the rewind while the disc is paused.
+    rig.fake->seekMovesClock = false;
+    rig.fake->currentTime = 24000;
+    QTRY_VERIFY(rig.log.contains(QStringLiteral("prepared")));
+    QVERIFY(rig.ticks(3));
+    QVERIFY2(rig.log.filter(QStringLiteral("time")).isEmpty(), qPrintable(rig.log.join(QLatin1Char(','))));
+    QCOMPARE(rig.player->currentChapter(), 0);
+
+    QVERIFY(resume());
+    QTRY_VERIFY(rig.log.contains(QStringLiteral("time 24")));
+    QCOMPARE(rig.player->currentChapter(), 1);
+
+    // The same at a title's end: paused at its start for the menu.
+    rig.fake->currentTime = 99800;
+    QTRY_VERIFY(rig.log.contains(QStringLiteral("titleEnded")));
+    rig.log.clear();
+    rig.fake->currentTime = 21000;
+    QVERIFY(rig.ticks(3));
+    QVERIFY2(rig.log.filter(QStringLiteral("time")).isEmpty(), qPrintable(rig.log.join(QLatin1Char(','))));
+    QCOMPARE(rig.player->currentChapter(), 0);
+    QVERIFY(resume());
+    QTRY_VERIFY(rig.log.contains(QStringLiteral("time 21")));
+}
+
+void TestEngineEvents::receiverDeletesEngine_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::newRow("time") << "time";
+    QTest::newRow("start phase over") << "playing";
+    QTest::newRow("disc prepared") << "prepared";
+    QTest::newRow("failure") << "error";
+    QTest::newRow("end") << "stopped";
+}
+
+// A window may close, and delete the engine, in answer to any report of the poll.
+void TestEngineEvents::receiverDeletesEngine()
+{
+    QFETCH(QString, signal);
+    Rig rig;
+    bool deleted = false;
+    const auto deleteEngine = [&] {
+        if (!deleted) {
+            deleted = true;
+            rig.player.reset();
+        }
+    };
+    QVlcPlayer* p = rig.player.get();
+    FakeVlcApi* fake = rig.fake;
+    if (signal == QLatin1String("time") || signal == QLatin1String("stopped")) {
+        QVERIFY(rig.startFile());
+    } else {
+        QVERIFY(signal == QLatin1String("prepared") ? rig.openBD() : rig.openFile());
+        rig.event(libvlc_MediaPlayerOpening);
+        QTRY_COMPARE(rig.log, QStringList { QStringLiteral("state 1") });
+    }
+    if (signal == QLatin1String("time")) {
+        QObject::connect(p, &QVlcPlayer::timeChanged, deleteEngine);
+        fake->currentTime = 900;
+    } else if (signal == QLatin1String("playing")) {
+        QObject::connect(p, &QVlcPlayer::stateChanged, [&](int s) {
+            if (s == QVlcPlayer::PlayState_Playing)
+                deleteEngine();
+        });
+        fake->currentTime = 300;
+    } else if (signal == QLatin1String("prepared")) {
+        QObject::connect(p, &QVlcPlayer::blurayPrepareOK, deleteEngine);
+        fake->currentTime = 300;
+    } else if (signal == QLatin1String("error")) {
+        QObject::connect(p, &QVlcPlayer::errorOccurred, deleteEngine);
+        fake->state = libvlc_Ended;
+    } else {
+        QObject::connect(p, &QVlcPlayer::stateChanged, [&](int s) {
+            if (s == QVlcPlayer::PlayState_Stopped)
+                deleteEngine();
+        });
+        fake->state = libvlc_Ended;
+    }
+    QTRY_VERIFY(deleted);
+    drainQueuedReports();
+    QCOMPARE(FakeVlcApi::lastSummary.liveHandles, 0);
+    QCOMPARE(FakeVlcApi::lastSummary.badReleases, 0);
+}
+
+void TestEngineEvents::renderHostDeleted()
+{
+    Rig rig;
+    auto* video = new VlcVideoWidget;
+    rig.player->setVideoWidget(video);
+    QVERIFY(rig.openFile());
+    QVERIFY(video->renderWindow());
+    delete video; // the window went first
+    rig.player->stop();
+    QVERIFY(rig.play());
+    QVERIFY(rig.openFile(QStringLiteral("/media/b.mp4")));
+    QCOMPARE(rig.log, QStringList { QStringLiteral("state 0") });
+    QVERIFY(rig.fake->calls().filter(QStringLiteral("xwindow")).size() == 1);
+}
+
 void TestEngineEvents::titleEnd_data()
 {
     QTest::addColumn<qint64>("time");
@@ -383,12 +523,12 @@ void TestEngineEvents::titleEnd()
     QFETCH(qint64, time);
     QFETCH(bool, ended);
     Rig rig;
-    rig.player->openBD(QStringLiteral("/discs/FILM"));
+    QVERIFY(rig.openBD());
     rig.event(libvlc_MediaPlayerOpening);
     rig.event(libvlc_MediaPlayerLengthChanged, 100000);
     rig.fake->currentTime = 100;
     QTRY_VERIFY(rig.log.contains(QStringLiteral("prepared")));
-    rig.player->play();
+    QVERIFY(rig.play());
     rig.log.clear();
     const int before = rig.fake->callCount();
     rig.fake->currentTime = time;
@@ -405,19 +545,21 @@ void TestEngineEvents::titleEnd()
 void TestEngineEvents::titleEndOncePerEnd()
 {
     Rig rig;
-    rig.player->openBD(QStringLiteral("/discs/FILM"));
+    QVERIFY(rig.openBD());
     rig.event(libvlc_MediaPlayerOpening);
     rig.event(libvlc_MediaPlayerLengthChanged, 70000);
     rig.fake->currentTime = 100;
     QTRY_VERIFY(rig.log.contains(QStringLiteral("prepared")));
-    rig.player->play();
+    QVERIFY(rig.play());
     // A disc's clock lags behind a seek: the end time stays for a while.
     rig.fake->seekMovesClock = false;
     rig.fake->currentTime = 69800;
     QVERIFY(rig.ticks(6));
     QCOMPARE(rig.log.count(QStringLiteral("titleEnded")), 1);
 
-    // Played again from the start, the next end is reported again.
+    // Played again from the start (the menu's choice resumes), the next end
+    // is reported again.
+    QVERIFY(rig.play());
     rig.fake->currentTime = 2000;
     QVERIFY(rig.ticks(2));
     rig.fake->currentTime = 69900;
@@ -429,7 +571,8 @@ void TestEngineEvents::eventsDuringStopIgnored()
     Rig rig;
     QVERIFY(rig.startFile());
     FakeVlcApi* fake = rig.fake;
-    fake->duringStop = [fake] {
+    std::atomic<bool> stopped { false };
+    fake->duringStop = [fake, &stopped] {
         onLibVlcThread([fake] {
             fake->sendEvent(libvlc_MediaPlayerPlaying);
             fake->sendEvent(libvlc_MediaPlayerPaused);
@@ -439,8 +582,10 @@ void TestEngineEvents::eventsDuringStopIgnored()
             fake->sendPopupMenu(true);
             fake->sendKeyAction(10);
         });
+        stopped = true;
     };
     rig.player->stop();
+    QTRY_VERIFY(stopped);
     drainQueuedReports();
     QCOMPARE(rig.log, QStringList { QStringLiteral("state 0") });
     QCOMPARE(rig.player->state(), int(QVlcPlayer::PlayState_Stopped));
@@ -460,13 +605,13 @@ void TestEngineEvents::staleReportsDropped()
 {
     QFETCH(bool, reopen);
     Rig rig;
-    rig.player->openFile(QStringLiteral("/media/a.mp4"));
+    QVERIFY(rig.openFile());
     // Reported by libvlc but not yet delivered when the user acts.
     rig.event(libvlc_MediaPlayerOpening);
     rig.event(libvlc_MediaPlayerLengthChanged, 8000);
     rig.event(libvlc_MediaPlayerEncounteredError);
     if (reopen)
-        rig.player->openFile(QStringLiteral("/media/b.mp4"));
+        QVERIFY(rig.openFile(QStringLiteral("/media/b.mp4")));
     else
         rig.player->stop();
     drainQueuedReports();
@@ -477,7 +622,7 @@ void TestEngineEvents::staleReportsDropped()
     // The next medium's own reports get through.
     rig.log.clear();
     if (!reopen)
-        rig.player->play();
+        QVERIFY(rig.play());
     rig.event(libvlc_MediaPlayerOpening);
     QTRY_COMPARE(rig.log, QStringList { QStringLiteral("state 1") });
 }
@@ -499,7 +644,11 @@ void TestEngineEvents::stopWaitsForReactionUnderWay()
         gate.acquire();
         reactionDone = true; // the rest of the reaction still runs under the lock
     };
-    rig.fake->duringStop = [&] { stopSawReactionDone = reactionDone.load(); };
+    std::atomic<bool> stopped { false };
+    rig.fake->duringStop = [&] {
+        stopSawReactionDone = reactionDone.load();
+        stopped = true;
+    };
 
     FakeVlcApi* fake = rig.fake;
     std::thread libvlcThread([&] { fake->sendEvent(libvlc_MediaPlayerTimeChanged, 500); });
@@ -509,6 +658,7 @@ void TestEngineEvents::stopWaitsForReactionUnderWay()
         gate.release();
     });
     rig.player->stop();
+    QTRY_VERIFY(stopped);
     libvlcThread.join();
     opener.join();
     QVERIFY(stopSawReactionDone);
@@ -618,7 +768,7 @@ void TestEngineEvents::titlesAndChapters()
                         { 5000, false, QStringLiteral("x") } },
             { { { 0, 1000, QString() }, { 600000, 1000, QString() }, { h1m5s3, 1000, QString() } }, {}, {} });
     });
-    rig.player->openBD(QStringLiteral("/discs/FILM"));
+    QVERIFY(rig.openBD());
     rig.event(libvlc_MediaPlayerOpening);
     rig.event(libvlc_MediaPlayerLengthChanged, h1m32s5);
     QTRY_COMPARE(rig.log, (QStringList { "state 1", "length " + num(h1m32s5 / 1000.0), "titles" }));
@@ -694,12 +844,12 @@ void TestEngineEvents::setTitleResetsTimeAndLength()
     Rig rig([](FakeVlcApi& f, FakeEngineConfig&) {
         f.setTitles({ { 70000, false, QString() }, { 90000, false, QString() } }, { {}, {} });
     });
-    rig.player->openBD(QStringLiteral("/discs/FILM"));
+    QVERIFY(rig.openBD());
     rig.event(libvlc_MediaPlayerOpening);
     rig.event(libvlc_MediaPlayerLengthChanged, 70000);
     rig.fake->currentTime = 100;
     QTRY_VERIFY(rig.log.contains(QStringLiteral("prepared")));
-    rig.player->play();
+    QVERIFY(rig.play());
     rig.fake->currentTime = 3000;
     QTRY_COMPARE(rig.log.last(), QStringLiteral("time 3"));
     rig.fake->seekMovesClock = false;
@@ -750,6 +900,33 @@ void TestEngineEvents::leaveFullscreenAction()
     QTRY_VERIFY(video.isFullScreen());
     onLibVlcThread([fake] { fake->sendKeyAction(94); });
     QTRY_COMPARE(rig.log, QStringList { QStringLiteral("fullscreen") });
+}
+
+void TestEngineEvents::videoSurfaceKeys()
+{
+    // libvlc's own keys for full screen reach the video surface, not libvlc;
+    // they take the engine's path of libvlc's key actions.
+    Rig rig;
+    VlcVideoWidget video;
+    rig.player->setVideoWidget(&video);
+    video.resize(320, 180);
+    video.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&video));
+    QTest::keyClick(&video, Qt::Key_F);
+    QCOMPARE(rig.log, QStringList { QStringLiteral("fullscreen") });
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"), true);
+    QApplication::sendEvent(&video, &repeated);
+    QTest::keyClick(&video, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(&video, Qt::Key_Escape); // not full screen: nothing to leave
+    QCOMPARE(rig.log.size(), 1);
+
+    video.toggleFullscreen();
+    QTRY_VERIFY(video.isFullScreen());
+    QSignalSpy out(&video, &VlcVideoWidget::outFullscreen);
+    QTest::keyClick(&video, Qt::Key_Escape);
+    QCOMPARE(out.size(), 1);
+    QCOMPARE(rig.log, (QStringList { "fullscreen", "fullscreen" }));
+    video.toggleFullscreen();
 }
 
 void TestEngineEvents::videoWidgetRelays()
@@ -822,7 +999,7 @@ void TestEngineEvents::muteWishDuringStartPhase()
     Rig rig;
     rig.player->setMute(true); // outside a start phase: at once
     QCOMPARE(rig.fake->calls().last(), QStringLiteral("mute 1"));
-    rig.player->openFile(QStringLiteral("/media/a.mp4"));
+    QVERIFY(rig.openFile());
     rig.event(libvlc_MediaPlayerOpening);
     QTRY_COMPARE(rig.log.size(), 1);
     const int before = rig.fake->callCount();

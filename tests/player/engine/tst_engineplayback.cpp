@@ -20,6 +20,7 @@ private Q_SLOTS:
     void snapshotOfVideoSize();
     void deinterlaceAndChannel();
     void endOfFile();
+    void playAfterEndStartsAgain();
     void brokenFiles_data();
     void brokenFiles();
 
@@ -192,26 +193,67 @@ void TestEnginePlayback::endOfFile()
     QCOMPARE(time.size(), times);
 }
 
+void TestEnginePlayback::playAfterEndStartsAgain()
+{
+    auto player = makePlayer(m_temp->path());
+    StateLog log(player.get());
+    QSignalSpy time(player.get(), &QVlcPlayer::timeChanged);
+    player->openFile(fixture(QStringLiteral("media/short.mp4")));
+    QTRY_VERIFY_WITH_TIMEOUT(time.size() >= 2, 10000);
+    player->seek(7.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(player->state(), int(QVlcPlayer::PlayState_Stopped), 10000);
+
+    // libvlc plays an ended medium again only after a stop; the engine does it.
+    log.states.clear();
+    time.clear();
+    player->play();
+    QTRY_VERIFY_WITH_TIMEOUT(log.states.contains(QVlcPlayer::PlayState_Playing), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty(), 10000);
+    const float first = time.first().first().toFloat();
+    QVERIFY2(first < 5.0f, qPrintable(QString::number(double(first)))); // from the start, not the end
+    player->stop();
+}
+
 void TestEnginePlayback::brokenFiles_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("cut") << "media/broken_cut.mp4";
-    QTest::newRow("random bytes") << "media/random.bin.mp4";
-    QTest::newRow("missing") << "media/none-such.mp4";
+    QTest::addColumn<bool>("failed");
+    // Half of the file: it plays a few seconds, then ends as a file does.
+    QTest::newRow("cut in the middle") << "media/broken_cut.mp4" << false;
+    // libvlc ends these as if they had played; the engine calls it a failure.
+    QTest::newRow("random bytes") << "media/random.bin.mp4" << true;
+    QTest::newRow("cut before its first picture") << "cut-at-start.mp4" << true;
+    QTest::newRow("missing") << "media/none-such.mp4" << true;
 }
 
 void TestEnginePlayback::brokenFiles()
 {
     QFETCH(QString, file);
+    QFETCH(bool, failed);
+    QString path = fixture(file);
+    if (file == QLatin1String("cut-at-start.mp4")) {
+        // The index, and hardly any media data after it.
+        QFile whole(fixture(QStringLiteral("media/short.mp4")));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        path = m_temp->filePath(file);
+        QFile cut(path);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        QVERIFY(cut.write(whole.read(40000)) == 40000);
+    }
     auto player = makePlayer(m_temp->path());
     StateLog log(player.get());
     QSignalSpy errors(player.get(), &QVlcPlayer::errorOccurred);
-    player->openFile(fixture(file));
+    QSignalSpy time(player.get(), &QVlcPlayer::timeChanged);
+    player->openFile(path);
     // Whatever libvlc makes of it, playback ends and the engine says so.
     QTRY_VERIFY_WITH_TIMEOUT(
         !log.states.isEmpty() && log.states.last() == QVlcPlayer::PlayState_Stopped, 20000);
-    if (file == QLatin1String("media/none-such.mp4"))
-        QVERIFY(!errors.isEmpty());
+    // A failure is told once.
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), failed ? 1 : 0, 5000);
+    QCoreApplication::processEvents();
+    QCOMPARE(errors.size(), failed ? 1 : 0);
+    if (!failed)
+        QVERIFY(!time.isEmpty());
     player->stop();
 }
 

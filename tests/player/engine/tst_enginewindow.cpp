@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include "enginetestsupport.h"
 #include "vlcvideowidget.h"
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void drawsIntoRenderWindow();
     void applicationEngine();
     void clicksOnTheVideo();
+    void fullScreenKeysOnTheVideo();
 };
 
 void TestEngineWindow::drawsIntoRenderWindow()
@@ -163,6 +165,21 @@ void sendButton(Display* display, Window window, unsigned button)
 
 } // namespace
 
+void sendKey(Display* display, Window window, KeySym key)
+{
+    for (int type : { KeyPress, KeyRelease }) {
+        XEvent event {};
+        event.xkey.type = type;
+        event.xkey.display = display;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(display);
+        event.xkey.keycode = XKeysymToKeycode(display, key);
+        event.xkey.same_screen = True;
+        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+    XFlush(display);
+}
+
 void TestEngineWindow::clicksOnTheVideo()
 {
     QTemporaryDir temp;
@@ -192,6 +209,48 @@ void TestEngineWindow::clicksOnTheVideo()
     QVERIFY(seen);
     QCOMPARE(popup.size(), 1);
     QCOMPARE(popup.first().first().toBool(), true);
+    player->stop();
+}
+
+void TestEngineWindow::fullScreenKeysOnTheVideo()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* video = new VlcVideoWidget(&host);
+    layout->addWidget(video);
+    host.resize(320, 180);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto player = makePlayer(temp.path(), false);
+    player->setVideoWidget(video);
+    // The window answers the engine's request, as the player's main window does.
+    QObject::connect(player.get(), &QVlcPlayer::toggleFullscreen, video, &VlcVideoWidget::toggleFullscreen);
+    QSignalSpy toggles(player.get(), &QVlcPlayer::toggleFullscreen);
+    QSignalSpy time(player.get(), &QVlcPlayer::timeChanged);
+    player->openFile(fixture(QStringLiteral("media/short.mp4")));
+    QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty(), 15000);
+    player->pause();
+    QTRY_COMPARE_WITH_TIMEOUT(player->state(), int(QVlcPlayer::PlayState_Paused), 15000);
+
+    video->toggleFullscreen();
+    QVERIFY(QTest::qWaitForWindowActive(video));
+    Display* display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    // libvlc does not see the keys over its window; the video surface does.
+    sendKey(display, deepestChild(display, Window(video->renderWindow()->winId())), XK_f);
+    const bool leftByF = toggles.wait(5000) && !video->isFullScreen();
+    video->toggleFullscreen();
+    const bool active = QTest::qWaitForWindowActive(video);
+    sendKey(display, deepestChild(display, Window(video->renderWindow()->winId())), XK_Escape);
+    const bool leftByEscape = toggles.wait(5000) && !video->isFullScreen();
+    XCloseDisplay(display);
+    QVERIFY(leftByF);
+    QVERIFY(active);
+    QVERIFY(leftByEscape);
+    QCOMPARE(toggles.size(), 2);
     player->stop();
 }
 

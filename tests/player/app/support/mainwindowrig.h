@@ -125,7 +125,12 @@ public:
     // Opens the path and takes it to the opening state.
     bool open(const QString& strPath)
     {
+        // The engine asks libvlc from its command thread; only once libvlc
+        // was asked to play do its events belong to the new medium.
+        const int nFrom = fake->callCount();
         window->openFileByName(strPath);
+        if (!fake->waitForCall(QStringLiteral("play"), nFrom))
+            return fail(QStringLiteral("libvlc was not asked to play"));
         event(libvlc_MediaPlayerOpening);
         return QTest::qWaitFor([this] { return openingShown(); }, 10000);
     }

@@ -111,6 +111,8 @@ void TestBluRayMenuEngine::init()
     QSignalSpy titles(m_engine.get(), &QVlcPlayer::titleInfoChanged);
     QSignalSpy tracks(m_engine.get(), &QVlcPlayer::trackInfoChanged);
     m_engine->openBD(m_disc.path());
+    // The disc reports once libvlc was asked to play it.
+    QVERIFY(m_api->waitForCall(QStringLiteral("play")));
     m_api->sendEvent(libvlc_MediaPlayerLengthChanged, 70000);
     m_api->sendEvent(libvlc_MediaPlayerTimeChanged, 500);
     QVERIFY(titles.count() > 0 || titles.wait(2000));
@@ -166,7 +168,7 @@ void TestBluRayMenuEngine::chapterChoicePlaysAndCloses()
     QCOMPARE(commands(), QStringList());
 
     clickRow(m_subItems, 2);
-    QCOMPARE(commands(), QStringList({ QStringLiteral("setTime 45000"), QStringLiteral("play") }));
+    QTRY_COMPARE(commands(), QStringList({ QStringLiteral("setTime 45000"), QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 }
 
@@ -218,7 +220,7 @@ void TestBluRayMenuEngine::otherTitlePlaysAndCloses()
     QCOMPARE(m_subItems->currentRow(), 0);
 
     clickRow(m_subItems, 1);
-    QCOMPARE(commands(), QStringList({ QStringLiteral("setTitle 1"), QStringLiteral("play") }));
+    QTRY_COMPARE(commands(), QStringList({ QStringLiteral("setTitle 1"), QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 
     // The chapters now follow the second title.
@@ -235,7 +237,7 @@ void TestBluRayMenuEngine::playMovieResumes()
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_Audio)));
     QVERIFY(!m_subItems->isHidden());
     clickRow(m_catalog, m_catalog->row(catalogItem(QBluRayMenu::CatalogItem_PlayMovie)));
-    QCOMPARE(commands(), QStringList({ QStringLiteral("play") }));
+    QTRY_COMPARE(commands(), QStringList({ QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 }
 
@@ -248,7 +250,9 @@ void TestBluRayMenuEngine::newTitleInfoClosesListAndReplacesTitles()
     m_api->setTitles({ { 65000, false, QStringLiteral("Title 1") } },
         { { { 0, 20000, QString() }, { 20000, 25000, QString() }, { 45000, 25000, QString() } } });
     QSignalSpy titles(m_engine.get(), &QVlcPlayer::titleInfoChanged);
+    const int from = m_api->callCount();
     m_engine->openBD(m_disc.path());
+    QVERIFY(m_api->waitForCall(QStringLiteral("play"), from));
     m_api->sendEvent(libvlc_MediaPlayerLengthChanged, 65000);
     QVERIFY(titles.wait(2000));
     QVERIFY(m_subItems->isHidden());
@@ -300,7 +304,9 @@ void TestBluRayMenuEngine::anotherEngineDropsTheTitles()
     QCOMPARE(m_menu->menuBackgroundImage().size(), QSize(64, 36));
 
     // The old engine's title reports no longer reach the menu.
+    const int from = m_api->callCount();
     m_engine->openBD(m_disc.path());
+    QVERIFY(m_api->waitForCall(QStringLiteral("play"), from));
     QSignalSpy titles(m_engine.get(), &QVlcPlayer::titleInfoChanged);
     m_api->sendEvent(libvlc_MediaPlayerLengthChanged, 70000);
     QVERIFY(titles.wait(2000));

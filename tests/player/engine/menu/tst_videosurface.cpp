@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -99,6 +100,19 @@ void TestVideoSurface::renderWindowLifecycle()
     const WId second = video.createRenderWindow();
     QVERIFY(second != 0);
     QVERIFY(second != first);
+
+    // Taken, a window leaves the widget at once but lives on for its taker
+    // (libvlc may still draw into it while it stops).
+    QPointer<QWidget> taken = video.takeRenderWindow();
+    QVERIFY(taken);
+    QCOMPARE(video.renderWindow(), nullptr);
+    QVERIFY(!taken->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(taken);
+    QVERIFY(video.createRenderWindow() != second);
+    QCOMPARE(video.takeRenderWindow() != nullptr, true);
+    QCOMPARE(video.takeRenderWindow(), nullptr);
+    delete taken.data();
 }
 
 void TestVideoSurface::escapeOnlyLeavesFullScreen()
@@ -110,12 +124,22 @@ void TestVideoSurface::escapeOnlyLeavesFullScreen()
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QSignalSpy out(video, &VlcVideoWidget::outFullscreen);
+    QSignalSpy leaveKey(video, &VlcVideoWidget::leaveFullscreenKey);
+    QSignalSpy fullscreenKey(video, &VlcVideoWidget::fullscreenKey);
 
     // Outside full screen Escape goes on to the parent like any other key.
     QTest::keyClick(video, Qt::Key_Escape);
     QTest::keyClick(video, Qt::Key_A);
     QCOMPARE(out.count(), 0);
+    QCOMPARE(leaveKey.count(), 0);
     QCOMPARE(host.keys, QList<int>({ Qt::Key_Escape, Qt::Key_A }));
+    // libvlc's full-screen key is "f" alone; with a modifier it is another key.
+    QTest::keyClick(video, Qt::Key_F);
+    QCOMPARE(fullscreenKey.count(), 1);
+    QTest::keyClick(video, Qt::Key_F, Qt::ShiftModifier);
+    QTest::keyClick(video, Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(fullscreenKey.count(), 1);
+    QCOMPARE(host.keys.count(Qt::Key_F), 2); // passed on to the parent
 
     video->toggleFullscreen();
     QVERIFY(video->isFullScreen());
@@ -125,6 +149,7 @@ void TestVideoSurface::escapeOnlyLeavesFullScreen()
     QApplication::sendEvent(video, &escape);
     QVERIFY(escape.isAccepted());
     QCOMPARE(out.count(), 1);
+    QCOMPARE(leaveKey.count(), 1);
     QKeyEvent other(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier);
     QApplication::sendEvent(video, &other);
     QVERIFY(!other.isAccepted());

@@ -1,8 +1,11 @@
 #include "fakevlcapi.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <vlc/vlc.h>
 
@@ -61,6 +64,18 @@ QStringList FakeVlcApi::callsSince(int from) const
 {
     QMutexLocker lock(&m_lock);
     return m_calls.mid(from);
+}
+
+bool FakeVlcApi::waitForCall(const QString& entry, int from, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!callsSince(from).contains(entry)) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 int FakeVlcApi::callCount() const
@@ -286,6 +301,8 @@ void FakeVlcApi::stop(libvlc_media_player_t*)
     log(QStringLiteral("stop"));
     if (duringStop)
         duringStop();
+    // As libvlc, whatever state the input was in.
+    state = libvlc_Stopped;
 }
 
 qint64 FakeVlcApi::time(libvlc_media_player_t*)

@@ -41,7 +41,8 @@ public:
     // setTrack() moves it as libvlc does.
     void setActiveTrack(TrackKind kind, int id);
     void setTitles(const QList<TitleDescription>& titles, const QList<QList<ChapterDescription>>& chapters);
-    // Runs inside stop(), as libvlc's own threads would while it stops.
+    // Runs inside stop(), as libvlc's own threads would while it stops (on
+    // the engine's command thread); stop() then leaves the state Stopped.
     std::function<void()> duringStop;
     // Runs inside the track query, on the event thread, with the engine's lock held.
     std::function<void()> duringTrackQuery;
@@ -55,6 +56,10 @@ public:
     QStringList calls() const;
     QStringList callsSince(int from) const;
     int callCount() const;
+    // Runs the event loop until the engine has made the call `entry` since the
+    // call count `from` (the engine makes its stop, media and play calls on a
+    // thread of its own), at most timeoutMs.
+    bool waitForCall(const QString& entry, int from = 0, int timeoutMs = 15000) const;
     int pollCount() const { return m_polls; }
     QList<QByteArray> instanceArgs() const;
     QString pluginPath() const;
