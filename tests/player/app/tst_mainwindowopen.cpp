@@ -310,6 +310,9 @@ void TestMainWindowOpen::playButton()
         },
         bDialog ? 30000 : 500);
     QMetaObject::invokeMethod(rig.window.get(), "onBtnPlayClicked");
+    // The engine asks libvlc to play or pause from its command thread.
+    if (expected == QLatin1String("play") || expected == QLatin1String("pause"))
+        QVERIFY(rig.fake->waitForCall(expected, from));
     const QStringList calls = rig.fake->callsSince(from);
     if (bDialog) {
         QVERIFY(driver.answered());
