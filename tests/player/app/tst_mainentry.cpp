@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -51,6 +52,7 @@ public:
     QStringList listMessages;
     QString strCopyright;
     QString strVersion;
+    QPixmap picture;
 
 private:
     void look()
@@ -66,6 +68,9 @@ private:
                     listMessages << strMessage;
                 strCopyright = label(splash, "lblCopyRight");
                 strVersion = label(splash, "lblVersion");
+                // A picture of the splash with all its lines, to look at.
+                if (splash->isVisible() && strVersion.startsWith(QLatin1String("<b>")) && picture.isNull())
+                    picture = splash->grab();
             }
             auto* window = qobject_cast<MainWindowBase*>(widget);
             if (!window || !window->isVisible())
@@ -443,6 +448,12 @@ void TestMainEntry::splashLines()
         QVERIFY2(watcher.strCopyright.contains(QStringLiteral("Tesmor Software")),
             qPrintable(watcher.strCopyright));
     QCOMPARE(watcher.strVersion, versionLine);
+    QVERIFY(!watcher.picture.isNull());
+    QString strDir = qEnvironmentVariable("VT_SCREENSHOT_DIR", QDir::tempPath());
+    QDir().mkpath(strDir);
+    QVERIFY(watcher.picture.save(strDir
+        + QStringLiteral("/splash_%1.png")
+              .arg(language + (colour.isEmpty() ? QString() : QStringLiteral("_placeholders")))));
 }
 
 QTEST_MAIN(TestMainEntry)
