@@ -71,6 +71,11 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The engine stops libvlc on a thread of its own after it reports the stop;
+// each run waits this long afterwards, so that the next one starts from a
+// player at rest on both sides.
+constexpr int kSettleMs = 1500;
+
 bool spin(const std::function<bool()>& done)
 {
     QElapsedTimer t;
@@ -81,6 +86,13 @@ bool spin(const std::function<bool()>& done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
     }
     return true;
+}
+
+void settle()
+{
+    QElapsedTimer t;
+    t.start();
+    spin([&t] { return t.elapsed() >= kSettleMs; });
 }
 
 // Sees top-level windows being mapped on the display, on a connection of
@@ -222,6 +234,7 @@ public:
         if (ok)
             ms = msSince(start, m_voutAt);
         libvlc_media_player_stop(m_mp);
+        settle();
         return ok;
     }
 
@@ -310,6 +323,7 @@ private:
         QMetaObject::invokeMethod(m_window->client(), "onBtnStopClicked");
         QVlcPlayer* player = m_window->client()->getVlcPlayer();
         spin([player] { return player->state() == QVlcPlayer::PlayState_Stopped; });
+        settle();
         return ok;
     }
 
