@@ -83,12 +83,19 @@ void MainWindow::showAdWidget()
     if (!m_pAdWidget)
         return;
     const QRect rect(m_pVideoWidget->mapToGlobal(QPoint(0, 0)), kAdWidgetSize);
-    m_pAdWidget->setPicture(adPictureForLanguage());
+    const QPixmap picture = adPictureForLanguage();
+    m_pAdWidget->setPicture(picture);
     m_pAdWidget->setMessageInfo(adMessageForLanguage(), m_strAdUrl);
     m_pAdWidget->setCloseButtonVisible(true);
     // The window's own name where a task bar lists the overlay.
     m_pAdWidget->setWindowTitle(UxProductInfo::instance()->productName());
     m_pAdWidget->setGeometry(rect);
+    // With no picture at all (none installed, cached or downloaded) the
+    // overlay would be an empty box over the video.
+    if (picture.isNull()) {
+        hideAdWidget();
+        return;
+    }
     m_pAdWidget->raise();
     m_pAdWidget->show();
 }

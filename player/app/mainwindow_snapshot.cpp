@@ -1,22 +1,130 @@
 // The video area's context menu, the window size commands and snapshots.
 #include "mainwindow.h"
 
-void MainWindow::onActionDoubleSize() { }
+#include <QCursor>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenu>
+#include <QUrl>
 
-void MainWindow::onActionHalfSize() { }
+#include "ui_mainwindow.h"
 
-void MainWindow::onActionNormalSize() { }
+#include "qvlcplayer.h"
+#include "screenarea.h"
+#include "snapshotfile.h"
+#include "uxmessagebox.h"
+#include "uxproductinfo.h"
+#include "uxsettings.h"
+#include "vlcvideowidget.h"
+#include "windowsizerules.h"
 
-void MainWindow::onActionFittoScreen() { }
+namespace {
 
-void MainWindow::snapshot() { }
+// The window the size commands size: the host window that embeds the main
+// window, or the main window itself when it stands on its own.
+QWidget* sizedWindow(MainWindow* pWindow) { return pWindow->window(); }
 
-void MainWindow::onSnapshotTaken(QImage image) { Q_UNUSED(image) }
+// Every size command starts from the normal, windowed state.
+void leaveFullScreen(MainWindow* pWindow)
+{
+    QWidget* host = sizedWindow(pWindow);
+    if (host->isFullScreen())
+        host->showNormal();
+    pWindow->OutFullScreen();
+}
 
-void MainWindow::onOpenSnapFolder() { }
+void sizeAroundVideo(MainWindow* pWindow, WindowSizeRules::Scale scale)
+{
+    leaveFullScreen(pWindow);
+    QWidget* host = sizedWindow(pWindow);
+    const QVlcPlayer* player = pWindow->getVlcPlayer();
+    const QSize video = player ? player->videoSize() : QSize(0, 0);
+    const QRect geometry = host->geometry();
+    const QSize size = WindowSizeRules::hostSizeForVideo(scale, geometry.size(),
+        pWindow->form()->videoWidget->size(), video, ScreenArea::availableFor(host).size());
+    // The host's minimum and maximum sizes bound what is set.
+    host->setGeometry(QRect(geometry.topLeft(), size));
+}
 
-void MainWindow::createContextMenu() { }
+} // namespace
 
-void MainWindow::onContextMenu() { }
+void MainWindow::onActionDoubleSize() { sizeAroundVideo(this, WindowSizeRules::Scale::Double); }
 
-void MainWindow::onPopupContextMenu(bool bShow) { Q_UNUSED(bShow) }
+void MainWindow::onActionHalfSize() { sizeAroundVideo(this, WindowSizeRules::Scale::Half); }
+
+void MainWindow::onActionNormalSize() { sizeAroundVideo(this, WindowSizeRules::Scale::Normal); }
+
+void MainWindow::onActionFittoScreen()
+{
+    leaveFullScreen(this);
+    QWidget* host = sizedWindow(this);
+    const int frameTop = host->geometry().top() - host->frameGeometry().top();
+    host->setGeometry(WindowSizeRules::fitToScreenGeometry(ScreenArea::availableFor(host), frameTop));
+}
+
+void MainWindow::snapshot()
+{
+    if (m_pPlayer)
+        m_pPlayer->snapshot();
+}
+
+void MainWindow::onSnapshotTaken(QImage image)
+{
+    const UxSettings* settings = UxSettings::instance();
+    // One reading of the clock gives both the date and the time of the name.
+    const QDateTime when = SnapshotFile::now();
+    const QString folder = settings->snapshotDir();
+    const QString path = SnapshotFile::save(image, folder, settings->snapshotFormat(), when);
+    if (!path.isEmpty()) {
+        qDebug() << "Snapshot saved:" << path;
+        return;
+    }
+    qDebug() << "Snapshot not saved in" << folder;
+    const QString text = tr("The snapshot could not be saved in the folder \"%1\". Choose another snapshot "
+                            "folder in the preferences.")
+                             .arg(QDir::toNativeSeparators(folder));
+    // The box shows rich text; the folder's name is shown as it is written.
+    UxMessageBox::warning(nullptr, UxProductInfo::instance()->productNativeName(),
+        QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()));
+}
+
+void MainWindow::onOpenSnapFolder()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(UxSettings::instance()->snapshotDir()));
+}
+
+void MainWindow::createContextMenu()
+{
+    if (m_pContextMenu)
+        return;
+    m_pContextMenu = new QMenu(this);
+    m_pContextMenu->setObjectName(QStringLiteral("menuContext"));
+    m_pContextMenu->addAction(m_pUi->actionNavigationPanel);
+    m_pContextMenu->addAction(m_pUi->actionPlay);
+    m_pContextMenu->addAction(m_pUi->actionPause);
+    m_pContextMenu->addAction(m_pUi->actionStop);
+    m_pContextMenu->addAction(m_pUi->actionFull_Screen);
+    m_pContextMenu->addSeparator();
+    // The very menus of the Controls menu, so both show the same titles and
+    // chapters.
+    m_pContextMenu->addMenu(m_pUi->menuTitle);
+    m_pContextMenu->addMenu(m_pUi->menuCharter);
+    connect(m_pContextMenu, &QMenu::aboutToShow, this, &MainWindow::onMenuControlsAboutToShow);
+}
+
+void MainWindow::onContextMenu()
+{
+    createContextMenu();
+    // A second request while the menu is open (libvlc's and the widget's
+    // report of one click) does not run it inside itself.
+    if (m_pContextMenu->isVisible())
+        return;
+    m_pContextMenu->exec(QCursor::pos());
+}
+
+void MainWindow::onPopupContextMenu(bool bShow)
+{
+    if (bShow)
+        onContextMenu();
+}

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -98,6 +99,10 @@ void VlcVideoWidget::toggleFullscreen()
     if (!isFullScreen()) {
         setWindowFlags(Qt::WindowFlags((flags | kWindowBit) ^ kToWindowMask));
         move(screenPos);
+        // Where no window manager applies the full-screen state (a bare X
+        // display), the window still covers the screen it is on.
+        if (const QScreen* screen = QGuiApplication::screenAt(screenPos))
+            setGeometry(screen->geometry());
         setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowFullScreen);
         show();
         activateWindow();

@@ -116,6 +116,7 @@ private slots:
     void messageAndPictureByLanguage();
     void overlayOverVideo_data();
     void overlayOverVideo();
+    void noPictureNoOverlay();
     void releaseOnPictureOpensMessageAfterPausing();
     void productPages_data();
     void productPages();
@@ -461,6 +462,23 @@ void TestMainWindowAds::overlayOverVideo()
     QVERIFY(overlay->isHidden());
     QVERIFY(QMetaObject::invokeMethod(&window, "hideAdWidget"));
     QVERIFY(overlay->isHidden());
+}
+
+void TestMainWindowAds::noPictureNoOverlay()
+{
+    {
+        MainWindowRig rig;
+        prepare(rig, {}, {});
+        QVERIFY2(rig.build(), qPrintable(rig.error()));
+        QVERIFY(QMetaObject::invokeMethod(rig.window.get(), "showAdWidget"));
+        QVERIFY(!rig.window->adWidget()->isVisible());
+    }
+    // With an installed picture the overlay shows.
+    MainWindowRig rig;
+    prepare(rig, {}, { { QStringLiteral("en"), QColor(Qt::red) } });
+    QVERIFY2(rig.build(), qPrintable(rig.error()));
+    QVERIFY(QMetaObject::invokeMethod(rig.window.get(), "showAdWidget"));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.window->adWidget()->isVisible(), 10000);
 }
 
 void TestMainWindowAds::releaseOnPictureOpensMessageAfterPausing()

@@ -86,7 +86,10 @@ public:
             [this](QObject* parent) {
                 auto api = std::make_unique<FakeVlcApi>();
                 fake = api.get();
-                return new QVlcPlayer(std::move(api), std::make_unique<FakeEngineConfig>(), parent);
+                auto config = std::make_unique<FakeEngineConfig>();
+                // The engine's snapshot passes through a file of its own.
+                config->tempFolder = m_media.path();
+                return new QVlcPlayer(std::move(api), std::move(config), parent);
             },
             nullptr);
         player = window->getVlcPlayer();
