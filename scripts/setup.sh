@@ -16,6 +16,8 @@ packages=(
     xvfb xauth x11-utils libgl1-mesa-dri ffmpeg libbluray-bin openssl clang-format
     # mkudffs: the disc image whose label the drive table's test reads
     udftools
+    # real X input for the tests that drive the real program like a user
+    xdotool
     # fonts the build draws the splash pictures with (Latin and Japanese)
     fonts-dejavu-core fonts-droid-fallback
 )
@@ -73,11 +75,11 @@ case "$mode" in
 run)
     build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     app="$top/build/app"
-    if [ -x "$app/vantor" ]; then
-        cd "$app" && with_display ./vantor "${@:2}"
-    else
-        echo "Built into $app (the player program arrives with the player entry)."
+    if [ ! -x "$app/vantor" ]; then
+        echo "The build left no player program in $app." >&2
+        exit 1
     fi
+    cd "$app" && with_display ./vantor "${@:2}"
     ;;
 test)
     start=$SECONDS
