@@ -16,6 +16,8 @@ packages=(
     xvfb xauth x11-utils libgl1-mesa-dri ffmpeg libbluray-bin openssl clang-format
     # mkudffs: the disc image whose label the drive table's test reads
     udftools
+    # real X input for the tests that drive the real program like a user
+    xdotool
     # fonts the build draws the splash pictures with (Latin and Japanese)
     fonts-dejavu-core fonts-droid-fallback
 )
@@ -48,19 +50,19 @@ with_display() {
     fi
 }
 
-run_suite() { # run_suite <build dir>
-    (cd "$1" && with_display ctest --output-on-failure -j "$jobs" --timeout 600)
+run_suite() { # run_suite <build dir> [parallel jobs]
+    (cd "$1" && with_display ctest --output-on-failure -j "${2:-$jobs}" --timeout 600)
 }
 
 # Builds and runs one suite; a failure is recorded, not fatal, so every suite runs.
 results=()
 failed=0
-suite() { # suite <name> <build dir> [cmake args...]
-    local name=$1 dir=$2; shift 2
+suite() { # suite <name> <build dir> <parallel tests> [cmake args...]
+    local name=$1 dir=$2 parallel=$3; shift 3
     local start=$SECONDS outcome=passed
     if ! build "$dir" "$@"; then
         outcome="failed to build"
-    elif ! run_suite "$dir"; then
+    elif ! run_suite "$dir" "$parallel"; then
         outcome="failed"
     fi
     [ "$outcome" = passed ] || failed=1
@@ -73,11 +75,11 @@ case "$mode" in
 run)
     build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     app="$top/build/app"
-    if [ -x "$app/vantor" ]; then
-        cd "$app" && with_display ./vantor "${@:2}"
-    else
-        echo "Built into $app (the player program arrives with the player entry)."
+    if [ ! -x "$app/vantor" ]; then
+        echo "The build left no player program in $app." >&2
+        exit 1
     fi
+    cd "$app" && with_display ./vantor "${@:2}"
     ;;
 test)
     start=$SECONDS
@@ -87,8 +89,10 @@ test)
         failed=1
         results+=("$(printf '%-18s %-16s %4d s' "format check" failed 0)")
     fi
-    suite "normal build" "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    suite "sanitizer build" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON
+    suite "normal build" "$top/build" "$jobs" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Sanitized programs run several times slower; half as many at once keeps
+    # the real-time parts (libvlc's clock against the engine's poll) in step.
+    suite "sanitizer build" "$top/build-asan" $(((jobs + 1) / 2)) -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON
     echo
     echo "Summary ($((SECONDS - start)) s):"
     printf '  %s\n' "${results[@]}"

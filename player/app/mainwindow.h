@@ -316,6 +316,8 @@ private:
     QBluRayMenu* m_pBluRayMenu = nullptr;
     VlcAudioWidget* m_pAudioWidget = nullptr;
     bool m_bDiscOpened = false;
+    // The Blu-ray root opened last; the disc's label is read from it.
+    QString m_strDiscRoot;
     bool m_bClosing = false;
     // The close-time steps ran; the second way of closing skips them.
     bool m_bStateSaved = false;

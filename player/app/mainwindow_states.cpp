@@ -33,8 +33,6 @@ namespace {
 const QString kNoTime = QStringLiteral("--:--:--");
 const QString kZeroTime = QStringLiteral("00:00:00");
 constexpr int kMaxVolume = 200;
-// Width of the media name in the labels at a screen factor of 1.
-constexpr int kMediaNameWidth = 150;
 
 void setMenusEnabled(std::initializer_list<QMenu*> menus, bool bEnabled)
 {
@@ -439,24 +437,6 @@ QString MainWindow::mediaPath() const
     const QString strLocation = m_pPlayer->mediaLocation();
     const int nScheme = strLocation.indexOf(QLatin1String(":///"));
     return nScheme < 0 ? QString() : strLocation.mid(nScheme + 4);
-}
-
-QString MainWindow::mediaDisplayName() const
-{
-    if (!m_pPlayer)
-        return QString();
-    QString strName = m_bDiscOpened ? UxFileUtils::getCDVolumeName(mediaPath()) : m_pPlayer->mediaName();
-    if (strName.isEmpty()) {
-        const QString strMedia = m_pPlayer->mediaName();
-        strName = strMedia.mid(strMedia.lastIndexOf(QLatin1Char('/')) + 1);
-    }
-    return strName;
-}
-
-QString MainWindow::elidedMediaName() const
-{
-    const int nWidth = int(UxResourceMgr::getZoomDPI() * kMediaNameWidth);
-    return QFontMetrics(QFont()).elidedText(mediaDisplayName(), Qt::ElideMiddle, nWidth);
 }
 
 void MainWindow::setMediaNameLabels(const QString& strText, const QString& strToolTip)

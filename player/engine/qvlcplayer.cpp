@@ -231,6 +231,7 @@ bool QVlcPlayer::openMedia(const QString& strMrl, bool bBluRay, const QString& s
         m_bVideoSizePending = false;
         m_szLastVideo = QSize(0, 0);
         m_bTitleEndReported = false;
+        m_bNearTitleEndSeen = false;
         m_bPlaybackMoved = false;
         m_bErrorReported = false;
         clearTrackLists();
@@ -408,6 +409,8 @@ void QVlcPlayer::seek(float pos)
     {
         QMutexLocker lock(&m_mutex);
         length = m_nLength;
+        // A seek leaves the end that libvlc may just have reported.
+        m_bNearTitleEndSeen = false;
     }
     // The float is widened first, so 12.9 asks for 12899 ms.
     const double ms = double(pos) * 1000.0;

@@ -232,6 +232,9 @@ private:
     bool m_bVideoSizePending = false;
     QSize m_szLastVideo { -1, -1 };
     bool m_bTitleEndReported = false;
+    // libvlc's time report came within a title end of the length since the
+    // last poll tick; the tick may have sampled the clock before and after.
+    bool m_bNearTitleEndSeen = false;
     // libvlc's time moved for this media; an end before that is a failure.
     bool m_bPlaybackMoved = false;
     // The failure of this media was reported (libvlc's error or the poll's).

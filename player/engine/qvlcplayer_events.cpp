@@ -74,8 +74,14 @@ void QVlcPlayer::handleEvent(const libvlc_event_t* event)
         signalsOut.push_back([this] { emit errorOccurred(); });
         break;
     case libvlc_MediaPlayerTimeChanged: {
-        if (event->u.media_player_time_changed.new_time == 0)
+        const qint64 t = event->u.media_player_time_changed.new_time;
+        if (t == 0)
             break;
+        // The poll samples the clock every 200 ms, later on a busy machine;
+        // a disc's last half second could fall between two samples and the
+        // title would end without its menu.
+        if (m_nLength != 0 && !m_bStartPhase && m_nLength - t < kTitleEndMs && t < m_nLength + kTimeSlackMs)
+            m_bNearTitleEndSeen = true;
         if (!m_bTracksLoaded) {
             loadTracks();
             m_bTracksLoaded = true;
@@ -98,6 +104,7 @@ void QVlcPlayer::handleEvent(const libvlc_event_t* event)
         if (length == 0)
             break;
         m_nLength = length;
+        m_bNearTitleEndSeen = false;
         signalsOut.push_back([this, length] { emit lengthChanged(float(length / 1000.0)); });
         if (!m_bTitlesLoaded) {
             bool bDiscLocation = false;
@@ -237,7 +244,10 @@ void QVlcPlayer::pollTick()
                 wantedMute = m_bWantedMute;
                 startPhaseEnded = true;
             }
-            if (bluRay && m_nLength != 0 && !m_bStartPhase && m_nLength - m_nLastTime < kTitleEndMs) {
+            const bool nearEndSeen = m_bNearTitleEndSeen && !m_bHeldAtStart;
+            m_bNearTitleEndSeen = false;
+            if (bluRay && m_nLength != 0 && !m_bStartPhase
+                && (m_nLength - m_nLastTime < kTitleEndMs || nearEndSeen)) {
                 // Reported once: libvlc's time may stay near the end for a
                 // while after the rewind.
                 titleEnded = !m_bTitleEndReported;

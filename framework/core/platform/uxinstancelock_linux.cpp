@@ -1,14 +1,15 @@
 #include "uxinstancelock.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include "uxplatformpaths.h"
 
 namespace {
 
@@ -26,10 +27,9 @@ int flockRetrying(int fd, int operation)
     return rc;
 }
 
-// The folder holding the files: the user's private runtime folder. Qt checks
-// that it belongs to the user and is private (0700), and makes a private one
-// when XDG_RUNTIME_DIR is unusable.
-QString folder() { return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); }
+// The folder holding the files: the user's private runtime folder, or the
+// cache folder in the home when the session names none.
+QString folder() { return UxPlatformPaths::userTempRoot(); }
 
 QString filePath(const QString& key, const char* suffix)
 {

@@ -8,11 +8,16 @@ QString UxPlatformPaths::diagnosticRoot() { return QDir::homePath() + QStringLit
 QString UxPlatformPaths::userTempRoot()
 {
     // /tmp is shared by every user, so cached pages and pictures there could
-    // be planted or read by others. The runtime folder belongs to the user
-    // alone (Qt checks its owner and its 0700 mode); the cache folder in the
-    // home is the fallback when no runtime folder is usable.
-    const QString strRuntime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!strRuntime.isEmpty())
-        return strRuntime;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    // be planted or read by others. The runtime folder that the session names
+    // belongs to the user alone (Qt checks its owner and its 0700 mode). Without
+    // one, Qt would make up a folder under /tmp; the cache folder in the home
+    // is taken instead.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString strRuntime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!strRuntime.isEmpty())
+            return strRuntime;
+    }
+    const QString strCache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QDir().mkpath(strCache);
+    return strCache;
 }

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void titleEnd_data();
     void titleEnd();
     void titleEndOncePerEnd();
+    void titleEndBetweenTicks_data();
+    void titleEndBetweenTicks();
     void eventsDuringStopIgnored();
     void staleReportsDropped_data();
     void staleReportsDropped();
@@ -564,6 +566,38 @@ void TestEngineEvents::titleEndOncePerEnd()
     QVERIFY(rig.ticks(2));
     rig.fake->currentTime = 69900;
     QTRY_COMPARE(rig.log.count(QStringLiteral("titleEnded")), 2);
+}
+
+void TestEngineEvents::titleEndBetweenTicks_data()
+{
+    QTest::addColumn<bool>("seekBack");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("only libvlc's report saw the end") << false << true;
+    QTest::newRow("the user seeks back before the tick") << true << false;
+}
+
+void TestEngineEvents::titleEndBetweenTicks()
+{
+    QFETCH(bool, seekBack);
+    QFETCH(bool, ended);
+    Rig rig;
+    QVERIFY(rig.openBD());
+    rig.event(libvlc_MediaPlayerOpening);
+    rig.event(libvlc_MediaPlayerLengthChanged, 100000);
+    rig.fake->currentTime = 100;
+    QTRY_VERIFY(rig.log.contains(QStringLiteral("prepared")));
+    QVERIFY(rig.play());
+    rig.fake->seekMovesClock = false;
+    rig.fake->currentTime = 98000;
+    QVERIFY(rig.ticks(2));
+    rig.log.clear();
+    // The clock passes the last half second between two samples of the poll,
+    // which reads 98 s before and after.
+    rig.event(libvlc_MediaPlayerTimeChanged, 99700);
+    if (seekBack)
+        rig.player->seek(10.0f);
+    QVERIFY(rig.ticks(3));
+    QCOMPARE(rig.log.count(QStringLiteral("titleEnded")), ended ? 1 : 0);
 }
 
 void TestEngineEvents::eventsDuringStopIgnored()

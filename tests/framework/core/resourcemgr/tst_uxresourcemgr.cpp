@@ -194,6 +194,15 @@ void TestUxResourceMgr::perUserFolders()
     QCOMPARE(info.st_uid, ::getuid());
     QCOMPARE(info.st_mode & 0077, mode_t(0));
 
+    // A session without a runtime folder uses the cache folder in the home,
+    // not a folder that Qt would make up under /tmp.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString fallback = manager()->productTempDir();
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    QCOMPARE(fallback, qEnvironmentVariable("XDG_CACHE_HOME"));
+    QVERIFY(QDir(fallback).exists());
+
     const QString data = manager()->productDataDir();
     QVERIFY(QDir(data).exists());
     QVERIFY(data.startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
