@@ -227,6 +227,8 @@ private:
     bool m_bBluRayMode = false;
     QImage m_imgDiscCover;
     bool m_bStartPhase = false;
+    // A poll sample is queued for libvlc's first time report.
+    bool m_bStartSamplePending = false;
     bool m_bWantedMute = false;
     bool m_bHasVideo = false;
     bool m_bVideoSizePending = false;

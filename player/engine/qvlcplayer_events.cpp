@@ -77,6 +77,19 @@ void QVlcPlayer::handleEvent(const libvlc_event_t* event)
         const qint64 t = event->u.media_player_time_changed.new_time;
         if (t == 0)
             break;
+        // The start phase ends with the first time libvlc reports; sampled
+        // at once rather than at the next poll tick, up to a tick later.
+        if (m_bStartPhase && !m_bStartSamplePending) {
+            m_bStartSamplePending = true;
+            signalsOut.push_back([this] {
+                {
+                    QMutexLocker sampleLock(&m_mutex);
+                    m_bStartSamplePending = false;
+                }
+                if (m_nPollTimerId != 0)
+                    pollTick();
+            });
+        }
         // The poll samples the clock every 200 ms, later on a busy machine;
         // a disc's last half second could fall between two samples and the
         // title would end without its menu.

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void failedMediaKeepsOldState();
     void fileStartSequence();
     void blurayStartSequence();
+    void startPhaseEndsAtFirstTimeReport_data();
+    void startPhaseEndsAtFirstTimeReport();
     void discCachingOption_data();
     void discCachingOption();
     void timeThresholds_data();
@@ -223,6 +225,43 @@ void TestEngineEvents::blurayStartSequence()
     rig.fake->currentTime = 1500;
     QTRY_COMPARE(
         rig.log, (QStringList { "state 1", "state 2", "prepared", "state 3", "state 2", "time 1.5" }));
+}
+
+void TestEngineEvents::startPhaseEndsAtFirstTimeReport_data()
+{
+    QTest::addColumn<bool>("disc");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("file") << false << QStringList { "state 1", "state 2" };
+    QTest::newRow("disc") << true << QStringList { "state 1", "state 2", "prepared" };
+}
+
+void TestEngineEvents::startPhaseEndsAtFirstTimeReport()
+{
+    QFETCH(bool, disc);
+    QFETCH(QStringList, expected);
+    Rig rig;
+    QVERIFY(disc ? rig.openBD() : rig.openFile());
+    rig.event(libvlc_MediaPlayerOpening);
+    QTRY_COMPARE(rig.log, QStringList { QStringLiteral("state 1") });
+
+    // Only what libvlc's report queued runs here, no poll tick: the start
+    // phase must not wait for the next one.
+    rig.fake->currentTime = 300;
+    rig.event(libvlc_MediaPlayerTimeChanged, 300);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents();
+    QCOMPARE(rig.log.mid(0, expected.size()), expected);
+
+    // The poll goes on as before (a disc is held at its start until play())
+    // and a later report ends nothing twice.
+    rig.event(libvlc_MediaPlayerTimeChanged, 500);
+    rig.fake->currentTime = 700;
+    if (disc)
+        QVERIFY(rig.ticks(2));
+    else
+        QTRY_VERIFY(rig.log.contains(QStringLiteral("time 0.7")));
+    QCOMPARE(rig.log.count(QStringLiteral("state 2")), 1);
+    QCOMPARE(rig.log.count(QStringLiteral("prepared")), disc ? 1 : 0);
 }
 
 void TestEngineEvents::discCachingOption_data()
