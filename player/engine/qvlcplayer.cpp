@@ -234,7 +234,7 @@ bool QVlcPlayer::openMedia(const QString& strMrl, bool bBluRay, const QString& s
         m_bNearTitleEndSeen = false;
         m_bPlaybackMoved = false;
         m_bErrorReported = false;
-        m_bStartSamplePending = false;
+        m_bStartTimeSeen = false;
         clearTrackLists();
         oldTitles.swap(m_lstTitles);
         m_bStartPhase = true;

@@ -227,8 +227,8 @@ private:
     bool m_bBluRayMode = false;
     QImage m_imgDiscCover;
     bool m_bStartPhase = false;
-    // A poll sample is queued for libvlc's first time report.
-    bool m_bStartSamplePending = false;
+    // libvlc reported a time during the start phase.
+    bool m_bStartTimeSeen = false;
     bool m_bWantedMute = false;
     bool m_bHasVideo = false;
     bool m_bVideoSizePending = false;

@@ -77,15 +77,14 @@ void QVlcPlayer::handleEvent(const libvlc_event_t* event)
         const qint64 t = event->u.media_player_time_changed.new_time;
         if (t == 0)
             break;
-        // The start phase ends with the first time libvlc reports; sampled
-        // at once rather than at the next poll tick, up to a tick later.
-        if (m_bStartPhase && !m_bStartSamplePending) {
-            m_bStartSamplePending = true;
+        // The start phase ends with the first time libvlc reports, at once
+        // rather than at the next poll tick. A disc's clock may show the
+        // read-ahead for a moment only and stand at 0 again for seconds; a
+        // tick alone would miss it.
+        if (m_bStartPhase && !m_bStartTimeSeen) {
+            m_bStartTimeSeen = true;
+            m_bPlaybackMoved = true;
             signalsOut.push_back([this] {
-                {
-                    QMutexLocker sampleLock(&m_mutex);
-                    m_bStartSamplePending = false;
-                }
                 if (m_nPollTimerId != 0)
                     pollTick();
             });
@@ -251,7 +250,7 @@ void QVlcPlayer::pollTick()
                 restoreMute = true;
             }
         } else {
-            if (m_bStartPhase && t != 0) {
+            if (m_bStartPhase && (t != 0 || m_bStartTimeSeen)) {
                 m_nState = PlayState_Playing;
                 m_bStartPhase = false;
                 wantedMute = m_bWantedMute;

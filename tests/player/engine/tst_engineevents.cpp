@@ -245,8 +245,8 @@ void TestEngineEvents::startPhaseEndsAtFirstTimeReport()
     QTRY_COMPARE(rig.log, QStringList { QStringLiteral("state 1") });
 
     // Only what libvlc's report queued runs here, no poll tick: the start
-    // phase must not wait for the next one.
-    rig.fake->currentTime = 300;
+    // phase must not wait for the next one. The clock is back at 0 by then,
+    // as a disc's is after its read-ahead.
     rig.event(libvlc_MediaPlayerTimeChanged, 300);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::sendPostedEvents();
