@@ -52,6 +52,7 @@ void QVlcPlayer::handleEvent(const libvlc_event_t* event)
     if (isStopping())
         return;
     const quint64 generation = m_nGeneration;
+    bool sampleStart = false;
 
     switch (event->type) {
     case libvlc_MediaPlayerOpening:
@@ -84,10 +85,7 @@ void QVlcPlayer::handleEvent(const libvlc_event_t* event)
         if (m_bStartPhase && !m_bStartTimeSeen) {
             m_bStartTimeSeen = true;
             m_bPlaybackMoved = true;
-            signalsOut.push_back([this] {
-                if (m_nPollTimerId != 0)
-                    pollTick();
-            });
+            sampleStart = true;
         }
         // The poll samples the clock every 200 ms, later on a busy machine;
         // a disc's last half second could fall between two samples and the
@@ -139,6 +137,14 @@ void QVlcPlayer::handleEvent(const libvlc_event_t* event)
         break;
     default:
         break; // Stopped and EndReached: the poll sees the end
+    }
+    // After what this report brought (the tracks, the video size): the
+    // window takes those in before the medium counts as started.
+    if (sampleStart) {
+        signalsOut.push_back([this] {
+            if (m_nPollTimerId != 0)
+                pollTick();
+        });
     }
     lock.unlock();
 

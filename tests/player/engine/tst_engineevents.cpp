@@ -231,8 +231,10 @@ void TestEngineEvents::startPhaseEndsAtFirstTimeReport_data()
 {
     QTest::addColumn<bool>("disc");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("file") << false << QStringList { "state 1", "state 2" };
-    QTest::newRow("disc") << true << QStringList { "state 1", "state 2", "prepared" };
+    // The tracks the same report loaded come first: a window that takes
+    // them in while the disc counts as playing would hide its menu again.
+    QTest::newRow("file") << false << QStringList { "state 1", "tracks", "state 2" };
+    QTest::newRow("disc") << true << QStringList { "state 1", "tracks", "state 2", "prepared" };
 }
 
 void TestEngineEvents::startPhaseEndsAtFirstTimeReport()
