@@ -257,7 +257,11 @@ void TestPlayerRun::playsTheBluRayFixture()
     shoot(QStringLiteral("player_%1_5_chapters.png").arg(skin));
     QVERIFY(clickAt(centre(ask(QStringLiteral("item lstMenuSubItems 3. 00:01:00")))));
     QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("class QBluRayMenu")), kStepTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(seconds(text(QStringLiteral("widget lblPlayPosition"))) >= 60, kStepTimeoutMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(seconds(text(QStringLiteral("widget lblPlayPosition"))) >= 60,
+        qPrintable(QStringLiteral("at %1, pause button %2")
+                       .arg(text(QStringLiteral("widget lblPlayPosition")))
+                       .arg(shown(QStringLiteral("widget btnPause")))),
+        kStepTimeoutMs);
     shoot(QStringLiteral("player_%1_6_chapter3.png").arg(skin));
 
     // Stop: back to the start page.

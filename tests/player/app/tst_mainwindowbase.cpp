@@ -130,7 +130,12 @@ void TestMainWindowBase::build()
 bool TestMainWindowBase::playDisc(const QString& strRoot)
 {
     QDir().mkpath(strRoot + QStringLiteral("/BDMV/STREAM"));
+    const int from = m_fake->callCount();
     m_window->client()->openFileByName(strRoot);
+    // The engine starts the medium on its own thread; a report before that
+    // belongs to no medium and is dropped.
+    if (!m_fake->waitForCall(QStringLiteral("play"), from))
+        return false;
     m_fake->sendEvent(libvlc_MediaPlayerOpening);
     QVlcPlayer* player = m_window->client()->getVlcPlayer();
     return QTest::qWaitFor([player] { return player->state() == QVlcPlayer::PlayState_Opening; }, 10000);

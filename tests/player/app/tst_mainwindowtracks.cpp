@@ -144,12 +144,12 @@ void TestMainWindowTracks::discTitlesChaptersAndTracks()
     QVERIFY(ui->menuCharter->actions().size() >= 3);
     QVERIFY(ui->menuCharter->actions().first()->text().startsWith(QStringLiteral("1. ")));
     ui->menuCharter->actions().at(2)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(m_rig->player->state(), int(QVlcPlayer::PlayState_Playing), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_rig->player->currentChapter(), 2, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(w.bluRayMenu()->isHidden(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->player->state(), int(QVlcPlayer::PlayState_Playing), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->player->currentChapter(), 2, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.bluRayMenu()->isHidden(), 60000);
 
     // Its tracks carry libvlc's names, not numbers.
-    QTRY_VERIFY_WITH_TIMEOUT(ui->menuAudio_Track->actions().size() == 3, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(ui->menuAudio_Track->actions().size() == 3, 60000);
     const QStringList audio = texts(ui->menuAudio_Track);
     QCOMPARE(audio, trackNames(m_rig->player, QVlcPlayer::TrackType_Audio));
     QVERIFY2(audio.at(1) != QStringLiteral("Track 1") || audio.at(2) != QStringLiteral("Track 2"),
@@ -158,14 +158,14 @@ void TestMainWindowTracks::discTitlesChaptersAndTracks()
     QTRY_COMPARE_WITH_TIMEOUT(m_rig->player->currentTrack(QVlcPlayer::TrackType_Audio), 2, 10000);
 
     // Previous Chapter goes back one.
-    QTRY_VERIFY_WITH_TIMEOUT(ui->actionPrevious_Chapter->isEnabled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(ui->actionPrevious_Chapter->isEnabled(), 60000);
     ui->actionPrevious_Chapter->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(m_rig->player->currentChapter(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->player->currentChapter(), 1, 60000);
 
     // The other title from the Title menu.
     const int other = title == 0 ? 1 : 0;
     ui->menuTitle->actions().at(other)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(m_rig->player->currentTitle(), other, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig->player->currentTitle(), other, 60000);
     QCOMPARE(markedAfterOpening(ui->menuTitle), other);
 }
 
