@@ -309,7 +309,13 @@ void TestUxMainWindowUpdate::cancelDropsTheCheck()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const int nRequestsBefore = m_server.requests().size();
     ModalScript script;
-    script.on("UxProgressDialog", [](QWidget* dialog) { click(dialog, "btnCancel"); });
+    // Only the first check is cancelled; the next one waits for its answer
+    // (cancelled too, it would show no answer on a machine slow to reply).
+    int nCancelled = 0;
+    script.on("UxProgressDialog", [&nCancelled](QWidget* dialog) {
+        if (nCancelled++ == 0)
+            click(dialog, "btnCancel");
+    });
     script.on("UxMessageBox", clickOk);
     window.on_update();
     QCOMPARE(script.classes(), QStringList({ "UxProgressDialog" }));
