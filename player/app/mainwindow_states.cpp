@@ -46,6 +46,25 @@ void setActionsEnabled(std::initializer_list<QAction*> actions, bool bEnabled)
         action->setEnabled(bEnabled);
 }
 
+// The commands that open a medium: Open File, Open Disc and the recent list.
+void setOpenCommandsEnabled(Ui_MainWindow* ui, bool bEnabled)
+{
+    setActionsEnabled({ ui->actionOpen, ui->actionLode_Disc }, bEnabled);
+    ui->menuRecent_File->setEnabled(bEnabled);
+}
+
+// The video page in place of the start page, or the start page back.
+void showVideoPage(Ui_MainWindow* ui, bool bVideo)
+{
+    if (bVideo) {
+        ui->frm_Start->hide();
+        ui->frmVideoPlayer->show();
+    } else {
+        ui->frmVideoPlayer->hide();
+        ui->frm_Start->show();
+    }
+}
+
 } // namespace
 
 void MainWindow::onstateChanged(int state)
@@ -90,8 +109,7 @@ void MainWindow::updateUiStopped()
     Ui::FormControlPanel* bar = m_pControlPanel->form();
 
     // A medium that failed to load leaves the open commands usable.
-    setActionsEnabled({ ui->actionOpen, ui->actionLode_Disc }, true);
-    ui->menuRecent_File->setEnabled(true);
+    setOpenCommandsEnabled(ui, true);
     ui->btnPlay->show();
     ui->btnPause->hide();
     ui->actionPlay->setVisible(true);
@@ -131,14 +149,9 @@ void MainWindow::updateUiStopped()
     m_mapTitleIds.clear();
     QVlcPlayer::freeTitleList(m_lstTitleInfos);
     ui->btnPlay->setFocus();
-    if (m_bClosing) {
-        ui->frm_Start->hide();
-        ui->frmVideoPlayer->show();
+    showVideoPage(ui, m_bClosing);
+    if (m_bClosing)
         showWaitingAnimation();
-    } else {
-        ui->frmVideoPlayer->hide();
-        ui->frm_Start->show();
-    }
     resetSeekBars();
     hideBluRayMenu(false);
     hideAudioWidget();
@@ -149,10 +162,8 @@ void MainWindow::updateUiOpening()
     Ui_MainWindow* ui = m_pUi.get();
     Ui::FormControlPanel* bar = m_pControlPanel->form();
 
-    setActionsEnabled({ ui->actionOpen, ui->actionLode_Disc }, false);
-    ui->menuRecent_File->setEnabled(false);
-    ui->frm_Start->hide();
-    ui->frmVideoPlayer->show();
+    setOpenCommandsEnabled(ui, false);
+    showVideoPage(ui, true);
     ui->btnPrev->setEnabled(false);
     ui->btnNext->setEnabled(false);
     ui->playSeekingBar->setEnabled(false);
@@ -169,10 +180,8 @@ void MainWindow::updateUiPlaying()
     Ui_MainWindow* ui = m_pUi.get();
     Ui::FormControlPanel* bar = m_pControlPanel->form();
 
-    setActionsEnabled({ ui->actionOpen, ui->actionLode_Disc }, true);
-    ui->menuRecent_File->setEnabled(true);
-    ui->frm_Start->hide();
-    ui->frmVideoPlayer->show();
+    setOpenCommandsEnabled(ui, true);
+    showVideoPage(ui, true);
     ui->btnPlay->hide();
     ui->btnPause->show();
     ui->actionPlay->setVisible(false);
