@@ -21,18 +21,11 @@
 #include <QTime>
 #include <QtTest>
 
+#include "vtscreenshots.h"
+
 namespace {
 
 constexpr int kStepTimeoutMs = 60000;
-
-QString screenshotPath(const QString& strName)
-{
-    QString dir = qEnvironmentVariable("VT_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + strName;
-}
 
 // Seconds of a "hh:mm:ss" label; -1 for anything else ("--:--:--").
 int seconds(const QString& strText)
@@ -151,7 +144,7 @@ void TestPlayerRun::shoot(const QString& strName)
     // Give the program a moment to paint what it just reported.
     QTest::qWait(400);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-    if (!shot.save(screenshotPath(strName)))
+    if (!shot.save(VtScreenshots::path(strName)))
         qWarning("could not write %s", qPrintable(strName));
 }
 
@@ -224,9 +217,7 @@ void TestPlayerRun::playsTheBluRayFixture()
     {
         // The cover is drawn under the lists: the menu is no black area.
         const QRect menu = rectOf(ask(QStringLiteral("class QBluRayMenu")));
-        const QImage image = QGuiApplication::primaryScreen()
-                                 ->grabWindow(0, menu.x(), menu.y(), menu.width(), menu.height())
-                                 .toImage();
+        const QImage image = VtScreenshots::grab(menu);
         int nBright = 0;
         int nAll = 0;
         for (int y = 0; y < image.height(); y += 8) {
