@@ -53,11 +53,13 @@ QString SnapshotFile::save(
                 continue;
             return QString();
         }
-        if (image.save(&file, format.toLatin1().constData(), -1) && file.flush()) {
-            file.close();
+        const bool bSaved = image.save(&file, format.toLatin1().constData(), -1) && file.flush();
+        file.close();
+        if (bSaved && file.error() == QFileDevice::NoError)
             return path;
-        }
-        file.remove();
+        // Removed by its name once closed: QFile::remove() on a file whose
+        // closing flush failed (a full disk) leaves the cut file behind.
+        QFile::remove(path);
         return QString();
     }
     return QString();
