@@ -1,6 +1,7 @@
 # One INTERFACE target carries the warnings, Qt defines and sanitizer flags;
 # every library, tool and test links it.
 option(VT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VT_FUZZ "Build the fuzz harnesses of the input readers (clang, libFuzzer; a build of its own)" OFF)
 
 set(FRAMEWORK_DES_KEY "Vt7qLm2RxsKd4WpZnB8c1Hy5" CACHE STRING
     "24-character key string of the enciphered product files (the first 8 bytes form the DES key)")
@@ -21,6 +22,17 @@ target_compile_definitions(vt_options INTERFACE
 if(VT_SANITIZE)
     target_compile_options(vt_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(vt_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+if(VT_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "VT_FUZZ needs clang (CC=clang CXX=clang++): libFuzzer is clang's")
+    endif()
+    # Every library carries the fuzzer's coverage; the harnesses link its
+    # driver themselves.
+    target_compile_options(vt_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(vt_options INTERFACE -fsanitize=address,undefined)
 endif()
 

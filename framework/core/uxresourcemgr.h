@@ -186,4 +186,6 @@ private:
     QStringList m_registeredLanguagePackages;
     QList<QTranslator*> m_translators;
     QString m_strProductResourceRoot;
+    // The installation's product package is there but could not be read.
+    bool m_bProductPackageUnread = false;
 };

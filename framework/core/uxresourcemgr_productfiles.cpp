@@ -56,6 +56,9 @@ QString UxResourceMgr::productFilePath(const QString& infoName, const QString& x
         if (QFile::exists(strPath))
             return strPath;
     }
+    // The files of a package that could not be read are there, unreadable.
+    if (m_bProductPackageUnread)
+        return m_strProductResourceRoot + QLatin1Char('/') + infoName;
     return QString();
 }
 

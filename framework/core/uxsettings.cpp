@@ -196,11 +196,14 @@ void UxSettings::writeValues(const QVariantMap& values)
     QVariantMap pending = m_mapRunValues;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         pending.insert(it.key(), it.value());
+    // After a failed write Qt answers with the values it could not store, so
+    // only a store that took every write so far is asked what it holds.
+    const bool bTrusted = m_store == Store::Usable && m_mapRunValues.isEmpty();
     bool bChanged = false;
     {
         QSettings settings;
         for (auto it = pending.constBegin(); it != pending.constEnd(); ++it) {
-            if (isStoredAs(settings.value(it.key()), it.value()))
+            if (bTrusted && isStoredAs(settings.value(it.key()), it.value()))
                 continue;
             settings.setValue(it.key(), it.value());
             bChanged = true;

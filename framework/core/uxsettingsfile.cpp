@@ -294,7 +294,9 @@ QStringList unescapedValue(const QByteArray& data, int nFrom, int nTo, bool bUtf
     QStringList elements;
     QString current;
     State state = SkipSpaces;
-    int nEscape = 0;
+    // Unsigned, so that a long run of digits wraps as Qt's reader keeps only
+    // the low 16 bits anyway.
+    quint32 nEscape = 0;
     int nChopLimit = 0;
     bool bInQuotes = false;
     bool bQuoted = false;
@@ -352,7 +354,7 @@ QStringList unescapedValue(const QByteArray& data, int nFrom, int nTo, bool bUtf
                 nEscape = 0;
                 state = HexEscapeFirst;
             } else if (!bDone && ch >= '0' && ch <= '7') {
-                nEscape = ch - '0';
+                nEscape = quint32(ch - '0');
                 state = OctEscape;
             } else if (!bDone && (ch == '\n' || ch == '\r')) {
                 if (i + 1 < nTo) {
@@ -370,7 +372,7 @@ QStringList unescapedValue(const QByteArray& data, int nFrom, int nTo, bool bUtf
             break;
         case HexEscape:
             if (hexValue(ch) >= 0) {
-                nEscape = (nEscape << 4) + hexValue(ch);
+                nEscape = (nEscape << 4) + quint32(hexValue(ch));
                 ++i;
             } else {
                 current += QChar(ushort(nEscape));
@@ -380,7 +382,7 @@ QStringList unescapedValue(const QByteArray& data, int nFrom, int nTo, bool bUtf
             break;
         case OctEscape:
             if (ch >= '0' && ch <= '7') {
-                nEscape = (nEscape << 3) + (ch - '0');
+                nEscape = (nEscape << 3) + quint32(ch - '0');
                 ++i;
             } else {
                 current += QChar(ushort(nEscape));

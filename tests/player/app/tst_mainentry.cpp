@@ -579,6 +579,7 @@ void TestMainEntry::damagedInstallationIsTold_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("product.xml") << QStringLiteral("product/product.xml");
     QTest::newRow("product_extend.xml") << QStringLiteral("product/product_extend.xml");
+    QTest::newRow("product.data") << QStringLiteral("product/product.data");
 }
 
 void TestMainEntry::damagedInstallationIsTold()
@@ -586,10 +587,12 @@ void TestMainEntry::damagedInstallationIsTold()
     QFETCH(QString, file);
     QVERIFY(writeBytes(storePath(), "[Preview]\nvolume=40\n"));
     const QByteArray before = fileBytes(storePath());
-    // Nested past the readers' limit.
+    // Nested past the readers' limit; a package cut short.
     QByteArray refused;
     for (int i = 0; i < 300; ++i)
         refused += "<a>";
+    if (file.endsWith(QLatin1String(".data")))
+        refused = QByteArray("qres\0\0\0\x03\0\0\x40\0\0\0\0\x18\0\0\x20\0", 20);
     QVERIFY(m_sandbox->writeFile(file, refused));
     BoxRecorder boxes;
     QString strTitle;
@@ -606,7 +609,7 @@ void TestMainEntry::damagedInstallationIsTold()
     QVERIFY(!strTitle.isEmpty());
     // The user's settings stay where they are, and no store of a nameless
     // company took their place.
-    if (file.endsWith(QLatin1String("product.xml")))
+    if (!file.endsWith(QLatin1String("product_extend.xml")))
         QCOMPARE(fileBytes(storePath()), before);
     const QString strConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QVERIFY(!QFileInfo::exists(strConfig + QStringLiteral("/Unknown Organization")));

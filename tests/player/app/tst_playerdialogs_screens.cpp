@@ -118,8 +118,8 @@ void TestPlayerDialogsScreens::dialogs_data()
         }
         for (const char* notice : { "store", "installation" }) {
             for (const char* language : { "en", "de", "ja" }) {
-                QTest::addRow("%s/%s/%s", skin, notice, language)
-                    << QString::fromLatin1(skin) << QString::fromLatin1(notice) << QString::fromLatin1(language);
+                QTest::addRow("%s/%s/%s", skin, notice, language) << QString::fromLatin1(
+                    skin) << QString::fromLatin1(notice) << QString::fromLatin1(language);
             }
         }
     }
@@ -185,7 +185,8 @@ void TestPlayerDialogsScreens::dialogs()
             QTest::keyClick(box, Qt::Key_Escape);
         });
         if (dialog == QLatin1String("store")) {
-            notices.tellUnusableStore(QDir::homePath() + QStringLiteral("/.config/Tesmor Software/Vantor.conf"));
+            notices.tellUnusableStore(
+                QDir::homePath() + QStringLiteral("/.config/Tesmor Software/Vantor.conf"));
         } else {
             notices.tellDamagedInstallation({ QStringLiteral("/opt/vantor/product/product.xml"),
                 QStringLiteral("/opt/vantor/product/product_extend.xml") });
