@@ -213,9 +213,11 @@ void MainWindow::updateUiPlaying()
     bar->btnSnapshot->setEnabled(true);
     bar->playSeekingBar->setEnabled(true);
 
-    updateTitleChapterButtons();
     stopWaitingAnimation();
     hideBluRayMenu(false);
+    // With the menu gone the commands open; a disc's next time report may be
+    // seconds away.
+    updateTitleChapterButtons();
     if (m_bHasVideoTracks) {
         hideAudioWidget();
     } else if (m_bHasAudioTracks) {

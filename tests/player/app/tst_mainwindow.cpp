@@ -524,9 +524,9 @@ void TestMainWindow::openingPausedStopped()
     // Pause while paused does nothing; play resumes.
     const int before = rig.fake->callCount();
     w.form()->btnPause->click();
-    QVERIFY(!rig.fake->callsSince(before).contains(QStringLiteral("pause")));
+    QVERIFY(rig.fake->callsSince(before).filter(QStringLiteral("setPause")).isEmpty());
     w.form()->btnPlay->click();
-    QVERIFY(rig.fake->callsSince(before).contains(QStringLiteral("pause")));
+    QVERIFY(rig.fake->callsSince(before).contains(QStringLiteral("setPause 0")));
 
     w.form()->btnStop->setEnabled(true);
     w.form()->btnStop->click();

@@ -521,7 +521,7 @@ void TestMainWindowAds::releaseOnPictureOpensMessageAfterPausing()
                 dialog->hide();
                 return;
             }
-            seen.bPausedFirst = rig.fake->callsSince(before).contains(QStringLiteral("pause"));
+            seen.bPausedFirst = rig.fake->callsSince(before).contains(QStringLiteral("setPause 1"));
             seen.bModal = dialog->isModal();
             seen.title = dialog->windowTitle();
             seen.text = dialog->findChild<QLabel*>(QStringLiteral("lblInfo"))->text();
