@@ -37,6 +37,9 @@ function(vt_library_layer target)
     target_compile_definitions(${target} PRIVATE ${L_LIBRARY}_EXPORTS)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC vt_options)
+    if(NOT target IN_LIST VT_PRODUCT_OPTIONS_PENDING)
+        target_link_libraries(${target} PRIVATE vt_product_options)
+    endif()
 endfunction()
 
 # vt_link_layers(<name> <layers...>): the layers, lowest first, taken whole
