@@ -26,9 +26,9 @@ bool UxAppAvailableCheck::startChecking()
 {
     if (!m_client.startTimer())
         return false;
-    if (UxSettings::instance()->hasConnectedServer() && !isCheckDue())
-        emit appAvailableCheck(availableCode());
-    else if (!sendCheckRequest())
+    // The stored code holds while no check is due, or when none can be sent.
+    const bool bAnswered = UxSettings::instance()->hasConnectedServer() && !isCheckDue();
+    if (bAnswered || !sendCheckRequest())
         emit appAvailableCheck(availableCode());
     return true;
 }

@@ -38,9 +38,11 @@ QString pluginDir() { return QString::fromLocal8Bit(qgetenv("VT_APP_DIR")) + QSt
 Instance newInstance(const QStringList& options)
 {
     std::vector<QByteArray> bytes;
+    bytes.reserve(options.size());
     for (const QString& o : options)
         bytes.push_back(o.toLatin1());
     std::vector<const char*> argv;
+    argv.reserve(bytes.size());
     for (const QByteArray& b : bytes)
         argv.push_back(b.constData());
     return Instance(libvlc_new(int(argv.size()), argv.data()));
