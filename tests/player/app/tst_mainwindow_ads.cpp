@@ -401,9 +401,7 @@ void TestMainWindowAds::overlayOverVideo()
     QFETCH(QString, skin);
     QFETCH(QString, language);
     MainWindowRig rig;
-    rig.options().shippedSkins = true;
-    rig.options().skin = skin;
-    rig.options().language = language;
+    rig.useShippedSkin(skin, language);
     // The shipped pictures, as installed.
     rig.beforeStart = [&rig] {
         for (const char* code : kLanguages) {

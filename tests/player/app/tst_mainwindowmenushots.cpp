@@ -52,8 +52,7 @@ void TestMainWindowMenuShots::menus()
 {
     QFETCH(QString, skin);
     MainWindowRig rig;
-    rig.options().shippedSkins = true;
-    rig.options().skin = skin;
+    rig.useShippedSkin(skin);
     rig.beforeWindow = [] {
         UxSettings* settings = UxSettings::instance();
         settings->setApplicationParam(RecentFiles::entryKey(0),

@@ -62,9 +62,7 @@ void TestPlayBarShots::states()
     QFETCH(QString, skin);
     QFETCH(QString, language);
     MainWindowRig rig;
-    rig.options().shippedSkins = true;
-    rig.options().skin = skin;
-    rig.options().language = language;
+    rig.useShippedSkin(skin, language);
     QVERIFY2(rig.build(), qPrintable(rig.error()));
     MainWindow& w = *rig.window;
     w.resize(kWidth, 520);
