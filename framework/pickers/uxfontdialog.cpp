@@ -40,7 +40,7 @@ constexpr int kLabelIndent = 2;
 constexpr int kLastWritingSystem = 33;
 // The toolkit's last-resort family, as QFont::lastResortFamily() names it on
 // every platform (the call itself is retired).
-constexpr QLatin1String kLastResortFamily("helvetica");
+const QLatin1String kLastResortFamily("helvetica");
 
 // The writing systems' names as the font database gives them, listed here so
 // that the framework's own languages translate them.

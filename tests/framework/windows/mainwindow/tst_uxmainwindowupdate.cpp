@@ -63,9 +63,9 @@ public:
     }
     ~ModalScript() override { qApp->removeEventFilter(this); }
 
-    void on(const char* className, Action action)
+    void on(const char* className, const Action& action)
     {
-        m_actions.insert(QLatin1String(className), std::move(action));
+        m_actions.insert(QLatin1String(className), action);
     }
 
     QList<Seen> seen;
