@@ -563,6 +563,7 @@ void TestMainWindowMenus::senderSlotsCalledDirectly()
     QAction stranger(QStringLiteral("stranger"));
     stranger.setData(1);
     stranger.setToolTip(rig.mediaFile(QStringLiteral("x.mkv")));
+    // The window's private slots are reached by name.
     QVERIFY(connect(&stranger, SIGNAL(triggered()), &w, qPrintable(QStringLiteral("1") + slot + "()")));
     QVERIFY(connect(
         w.form()->menuVideo, SIGNAL(aboutToShow()), &w, qPrintable(QStringLiteral("1") + slot + "()")));
