@@ -283,6 +283,7 @@ QFont UxFontDialog::selectedFont() const { return m_selectedFont; }
 
 void UxFontDialog::open(QObject* receiver, const char* member)
 {
+    // The caller names its slot, so the connection goes by name.
     connect(this, SIGNAL(fontSelected(QFont)), receiver, member);
     m_pReceiverToDisconnect = receiver;
     m_memberToDisconnect = member;
@@ -302,6 +303,7 @@ void UxFontDialog::done(int result)
         m_selectedFont = QFont();
     }
     if (m_pReceiverToDisconnect) {
+        // As open() connected it: by name.
         disconnect(
             this, SIGNAL(fontSelected(QFont)), m_pReceiverToDisconnect, m_memberToDisconnect.constData());
         m_pReceiverToDisconnect = nullptr;

@@ -14,7 +14,7 @@ class TestEngineFileNames : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void namePlays_data();
     void namePlays();
 };
