@@ -187,8 +187,9 @@ void TestPlayerDialogsScreens::dialogs()
         // Translated: no English sentence in German or Japanese.
         if (language != QLatin1String("en"))
             QVERIFY2(!strText.contains(QStringLiteral("The ")), qPrintable(strText));
-        QVERIFY(image.save(screenshotPath(QStringLiteral("notice_%1_%2_%3_x%4.png")
-                                              .arg(dialog, skin, language, QString::number(zoom, 'f', 2)))));
+        QVERIFY(
+            image.save(VtScreenshots::path(QStringLiteral("playerdialogs/notice_%1_%2_%3_x%4.png")
+                                               .arg(dialog, skin, language, QString::number(zoom, 'f', 2)))));
         return;
     }
 
