@@ -34,7 +34,7 @@ void TestEngineFileNames::namePlays()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.path() + QLatin1Char('/') + name;
-    QVERIFY(QFile::copy(fixture(QStringLiteral("media/short.mp4")), path));
+    QVERIFY(QFile::copy(VtFixtures::path(QStringLiteral("media/short.mp4")), path));
 
     auto player = makePlayer(folder.path());
     StateLog log(player.get());
