@@ -93,10 +93,16 @@ void TestPlayerSignals::signalEndsThroughTheSaving()
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     m_program.start();
     QVERIFY(m_program.waitForStarted(30000));
-    QTRY_VERIFY_WITH_TIMEOUT(hasVisibleWindow(m_program.processId()), kTimeoutMs);
+    // The program's own id, taken once: a QProcess that has seen its program
+    // end answers 0, and kill(0, ...) would reach every process of the
+    // test's group, the test runner among them.
+    const pid_t pid = pid_t(m_program.processId());
+    QVERIFY(pid > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.state() == QProcess::NotRunning || hasVisibleWindow(pid), kTimeoutMs);
+    QVERIFY2(m_program.state() == QProcess::Running, "the program ended before its window showed");
 
     for (int i = 0; i < times; ++i)
-        QCOMPARE(::kill(pid_t(m_program.processId()), signal), 0);
+        QCOMPARE(::kill(pid, signal), 0);
     QVERIFY(m_program.waitForFinished(kTimeoutMs));
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
