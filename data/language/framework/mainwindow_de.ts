@@ -66,7 +66,7 @@
     <message>
         <location filename="../../../framework/windows/uxmainwindow.cpp" line="55"/>
         <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <translation>&amp;Über...</translation>
     </message>
     <message>
         <location filename="../../../framework/windows/uxmainwindow.cpp" line="62"/>
@@ -154,7 +154,7 @@
     <message>
         <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="42"/>
         <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <translation>&amp;Über...</translation>
     </message>
     <message>
         <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="49"/>
@@ -242,7 +242,7 @@
     <message>
         <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="38"/>
         <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <translation>&amp;Über...</translation>
     </message>
     <message>
         <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="45"/>
