@@ -114,8 +114,8 @@ void UxResourceMgr::loadQtCatalogue(const QString& strLanguage)
     // from Qt's catalogue of the language, where the system has one. It goes
     // in before the product's files, so a product text wins over Qt's.
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qt_") + strLanguage,
-            QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+    if (!translator->load(
+            QStringLiteral("qt_") + strLanguage, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         return;
     QCoreApplication::installTranslator(translator.get());
     m_qtTranslators << translator.release();
