@@ -230,7 +230,7 @@ void UxMainWindow::on_changeSkin() { UxStandardMenus::chooseSkin(sender()); }
 
 void UxMainWindow::on_changeLang() { UxStandardMenus::chooseLanguage(sender()); }
 
-void UxMainWindow::on_manual() { UxMainWindowLinks::openManual(false); }
+void UxMainWindow::on_manual() { UxMainWindowLinks::openManual(this, false); }
 
 void UxMainWindow::on_onlineHelp() { UxMainWindowLinks::openOnlineHelp(); }
 

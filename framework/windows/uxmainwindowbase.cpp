@@ -196,7 +196,7 @@ void UxMainWindowBase::on_changeSkin() { UxStandardMenus::chooseSkin(sender()); 
 
 void UxMainWindowBase::on_changeLang() { UxStandardMenus::chooseLanguage(sender()); }
 
-void UxMainWindowBase::on_manual() { UxMainWindowLinks::openManual(true); }
+void UxMainWindowBase::on_manual() { UxMainWindowLinks::openManual(this, true); }
 
 void UxMainWindowBase::on_onlineHelp() { UxMainWindowLinks::openOnlineHelp(); }
 

@@ -121,7 +121,7 @@ void UxNativeMainWindow::on_changeSkin() { UxStandardMenus::chooseSkin(sender())
 
 void UxNativeMainWindow::on_changeLang() { UxStandardMenus::chooseLanguage(sender()); }
 
-void UxNativeMainWindow::on_manual() { UxMainWindowLinks::openManual(true); }
+void UxNativeMainWindow::on_manual() { UxMainWindowLinks::openManual(this, true); }
 
 void UxNativeMainWindow::on_onlineHelp() { UxMainWindowLinks::openOnlineHelp(); }
 

@@ -176,6 +176,13 @@
         <source>This program is not working. It will exit.</source>
         <translation>Dieses Programm funktioniert nicht. Es wird jetzt beendet.</translation>
     </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowlinks.cpp" line="74"/>
+        <source>The user manual is not installed:
+%1</source>
+        <translation>Das Benutzerhandbuch ist nicht installiert:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>UxNativeMainWindow</name>
