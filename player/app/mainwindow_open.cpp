@@ -164,10 +164,7 @@ void MainWindow::onBtnPlayClicked()
             OpenDis();
         break;
     }
-    if (m_bFullScreen && m_pAdWidget) {
-        m_pAdWidget->raise();
-        m_pAdWidget->show();
-    }
+    raiseAdWidget();
 }
 
 QString MainWindow::mediaDisplayName() const

@@ -296,10 +296,7 @@ void MainWindow::ontimeChanged(float time)
         m_pControlPanel->form()->lblPlayPosition->setText(strTime);
     }
     updateTitleChapterButtons();
-    if (m_bFullScreen && m_pAdWidget) {
-        m_pAdWidget->raise();
-        m_pAdWidget->show();
-    }
+    raiseAdWidget();
 }
 
 void MainWindow::restoreTimeLabels()
