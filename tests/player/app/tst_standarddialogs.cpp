@@ -3,11 +3,8 @@
 // ja: every enabled text reads at a contrast of 4.5:1 or better against what
 // is drawn behind it, Qt's texts are in the interface language, and each
 // dialog leaves a screenshot.
-#include <cmath>
-
 #include <QComboBox>
 #include <QFileDialog>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,50 +17,11 @@
 
 #include "mainwindowrig.h"
 #include "uxresourcemgr.h"
+#include "vtcontrast.h"
 #include "vtmodaldriver.h"
 #include "vtscreenshots.h"
 
 namespace {
-
-double luminance(QRgb rgb)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-// The contrast of what is drawn in the area: its commonest colour is the
-// background, the pixel that stands out most from it the text.
-double areaContrast(const QImage& image, const QRect& area)
-{
-    QHash<QRgb, int> counts;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000u];
-    }
-    QRgb background = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
-    }
-    double best = 1.0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = qMax(best, contrast(background, it.key()));
-    return best;
-}
 
 // Enabled texts of the dialog that read below 4.5:1, as "class 'text' ratio".
 QStringList poorTexts(QWidget* dialog)
@@ -74,7 +32,7 @@ QStringList poorTexts(QWidget* dialog)
         if (!widget->isVisible() || !widget->isEnabled() || strText.trimmed().isEmpty())
             return;
         const QRect place(widget->mapTo(dialog, area.topLeft()), area.size());
-        const double ratio = areaContrast(image, place);
+        const double ratio = VtContrast::inArea(image, place);
         if (ratio < 4.5)
             poor << QStringLiteral("%1 '%2' %3")
                         .arg(QLatin1String(widget->metaObject()->className()), strText,
