@@ -119,7 +119,10 @@ private:
 
 void TestWindowLanguages::initTestCase()
 {
-    m_sandbox = std::make_unique<VtSandbox>(VtSandbox::Options::framework());
+    VtSandbox::Options options = VtSandbox::Options::framework();
+    // The installed banner, as a user's window shows it.
+    options.borrowed << QStringLiteral("ads");
+    m_sandbox = std::make_unique<VtSandbox>(options);
     QVERIFY2(m_sandbox->isValid(), qPrintable(m_sandbox->errorString()));
 }
 
@@ -139,7 +142,11 @@ bool TestWindowLanguages::build(const QString& strSkin, const QString& strLangua
         },
         nullptr);
     m_window->show();
-    return QTest::qWaitForWindowExposed(m_window.get(), 10000);
+    if (!QTest::qWaitForWindowExposed(m_window.get(), 10000))
+        return false;
+    // The banner shows its picture until its page has loaded, then the page.
+    auto* banner = m_window->client()->findChild<QWidget*>(QStringLiteral("webView_Local"));
+    return banner && QTest::qWaitFor([banner] { return banner->isVisible(); }, 10000);
 }
 
 bool TestWindowLanguages::checkMenus(const QString& strWhen)
@@ -207,9 +214,41 @@ void TestWindowLanguages::everyLanguage()
     QTRY_COMPARE_WITH_TIMEOUT(m_window->size(), size, 10000);
 
     const QString dpi = QString::number(qRound(96 * UxResourceMgr::getZoomDPI()));
-    const QImage shot = m_window->grab().toImage();
-    QVERIFY(
-        shot.save(VtScreenshots::path(QStringLiteral("window_%1_%2_dpi%3.png").arg(skin, language, dpi))));
+    const QString name = QStringLiteral("%1_%2_dpi%3").arg(skin, language, dpi);
+    QVERIFY(m_window->grab().save(
+        VtScreenshots::path(QStringLiteral("window_") + name + QStringLiteral(".png"))));
+
+    // The menus with check marks and submenu arrows, as they open.
+    QMenu* tools = m_window->menuTools();
+    QMenu* languages = nullptr;
+    for (QAction* entry : tools->actions()) {
+        const QAction* first = entry->menu() ? entry->menu()->actions().value(0) : nullptr;
+        if (first && first->isCheckable()
+            && UxResourceMgr::instance()->isLanguageInstalled(first->data().toString()))
+            languages = entry->menu();
+    }
+    QVERIFY(languages);
+    const QList<QPair<QMenu*, QString>> menus
+        = { { tools, QStringLiteral("tools") }, { languages, QStringLiteral("language") },
+              { m_window->client()->form()->menuAudio, QStringLiteral("audio") } };
+    for (const auto& menu : menus) {
+        emit menu.first->aboutToShow();
+        menu.first->popup(m_window->mapToGlobal(QPoint(40, 60)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu.first, 10000));
+        QVERIFY(menu.first->grab().save(VtScreenshots::path(
+            QStringLiteral("windowmenu_") + menu.second + QLatin1Char('_') + name + QStringLiteral(".png"))));
+        menu.first->hide();
+    }
+
+    // Muted: the volume bar looks as disabled as it is.
+    QWidget* mute = m_window->client()->findChild<QWidget*>(QStringLiteral("btnSpeakerOn"));
+    QVERIFY(mute);
+    QTest::mouseClick(mute, Qt::LeftButton);
+    QWidget* volume = m_window->client()->findChild<QWidget*>(QStringLiteral("previewVolume"));
+    QTRY_VERIFY_WITH_TIMEOUT(!volume->isEnabled(), 10000);
+    QWidget* playBar = m_window->client()->findChild<QWidget*>(QStringLiteral("frmControlPanel"));
+    QVERIFY(playBar->grab().save(
+        VtScreenshots::path(QStringLiteral("window_muted_") + name + QStringLiteral(".png"))));
 }
 
 void TestWindowLanguages::liveSwitch()

@@ -205,8 +205,7 @@ void TestUxMessageBox::staticResults()
             QCoreApplication::processEvents();
             stayedOnTop = stayedOnTop && dialog->isVisible();
             QTest::keyClick(dialog, Qt::Key_Escape);
-        }
-        else if (answer == QLatin1String("enter"))
+        } else if (answer == QLatin1String("enter"))
             QTest::keyClick(dialog, Qt::Key_Return);
         else if (answer == QLatin1String("close"))
             dialog->close();
