@@ -405,12 +405,41 @@ void TestDlgOpenDisc::screenshots()
     addDrive(QStringLiteral("sr0"), QStringLiteral("BDMV"), QStringLiteral("MOUNTAIN_FILM"));
     addDrive(QStringLiteral("sr1"), QStringLiteral("VIDEO_TS"), QStringLiteral("HOLIDAY_2024"));
     const QString strDpi = qEnvironmentVariable("QT_FONT_DPI", QStringLiteral("96"));
-    for (const QString& strSkin : { QStringLiteral("default"), QStringLiteral("silver") }) {
+    const QList<QPair<QString, QString>> looks = { { QStringLiteral("default"), QStringLiteral("en") },
+        { QStringLiteral("silver"), QStringLiteral("en") },
+        { QStringLiteral("default"), QStringLiteral("de") },
+        { QStringLiteral("silver"), QStringLiteral("ja") } };
+    for (const auto& look : looks) {
+        const QString& strSkin = look.first;
         UxResourceMgr::instance()->setCurrentSkin(strSkin);
+        UxResourceMgr::instance()->setCurrentLanguage(look.second);
         QCOMPARE(UxResourceMgr::instance()->currentSkin(), strSkin);
+        const QString strName
+            = look.second == QLatin1String("en") ? strSkin : strSkin + QLatin1Char('_') + look.second;
         DlgOpenDisc dialog(nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        // As it opens: nothing chosen, so no entry looks chosen while Ok
+        // is disabled.
+        QListWidget* view = list(dialog);
+        QVERIFY(!dialog.okButton()->isEnabled());
+        QVERIFY(view->selectedItems().isEmpty());
+        const QImage opened = view->viewport()->grab().toImage();
+        const QRect first = view->visualItemRect(view->item(0));
+        const QRgb background = opened.pixel(opened.width() - 3, opened.height() - 3);
+        const QRgb row = opened.pixel(first.right() - 3, first.center().y());
+        QVERIFY2(row == background,
+            qPrintable(
+                QStringLiteral("first row %1, list %2").arg(QColor(row).name(), QColor(background).name())));
+        const QRect openedArea = dialog.frameGeometry().adjusted(-10, -10, 10, 10);
+        QVERIFY(QGuiApplication::primaryScreen()
+                    ->grabWindow(0, openedArea.x(), openedArea.y(), openedArea.width(), openedArea.height())
+                    .save(screenshotPath(
+                        QStringLiteral("dlgopendisc_opened_%1_dpi%2.png").arg(strName, strDpi))));
+
         QVERIFY(selectRow(dialog, 1));
         // The dialog keeps its form's proportions as the screen grows.
         const double dZoom = UxResourceMgr::getZoomDPI();
@@ -421,9 +450,10 @@ void TestDlgOpenDisc::screenshots()
         const QRect area = dialog.frameGeometry().adjusted(-10, -10, 10, 10);
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
             0, area.x(), area.y(), area.width(), area.height());
-        QVERIFY(shot.save(screenshotPath(QStringLiteral("dlgopendisc_%1_dpi%2.png").arg(strSkin, strDpi))));
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("dlgopendisc_%1_dpi%2.png").arg(strName, strDpi))));
     }
     UxResourceMgr::instance()->setCurrentSkin(QStringLiteral("default"));
+    UxResourceMgr::instance()->setCurrentLanguage(QStringLiteral("en"));
 }
 
 QTEST_MAIN(TestDlgOpenDisc)
