@@ -4,16 +4,21 @@
 // mnemonics are unique and Alt with a top menu's letter opens it, also after
 // a live language switch; a screenshot per skin and language.
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QToolButton>
+
+#include <vlc/vlc.h>
 
 #include "ui_mainwindow.h"
 
 #include "fakeengineconfig.h"
 #include "fakevlcapi.h"
+#include "formcontrolpanel.h"
 #include "mainwindowbase.h"
 #include "qvlcplayer.h"
 #include "uxresourcemgr.h"
@@ -107,6 +112,8 @@ private slots:
     void everyLanguage_data();
     void everyLanguage();
     void liveSwitch();
+    void fullScreen_data();
+    void fullScreen();
 
 private:
     bool build(const QString& strSkin, const QString& strLanguage);
@@ -115,6 +122,8 @@ private:
 
     std::unique_ptr<VtSandbox> m_sandbox;
     std::unique_ptr<MainWindowBase> m_window;
+    FakeVlcApi* m_pFake = nullptr;
+    QTemporaryDir m_media;
 };
 
 void TestWindowLanguages::initTestCase()
@@ -136,9 +145,10 @@ bool TestWindowLanguages::build(const QString& strSkin, const QString& strLangua
     resources->setCurrentLanguage(strLanguage);
     resources->setCurrentSkin(strSkin);
     m_window = std::make_unique<MainWindowBase>(
-        [](QObject* parent) {
-            return new QVlcPlayer(
-                std::make_unique<FakeVlcApi>(), std::make_unique<FakeEngineConfig>(), parent);
+        [this](QObject* parent) {
+            auto api = std::make_unique<FakeVlcApi>();
+            m_pFake = api.get();
+            return new QVlcPlayer(std::move(api), std::make_unique<FakeEngineConfig>(), parent);
         },
         nullptr);
     m_window->show();
@@ -277,6 +287,50 @@ void TestWindowLanguages::liveSwitch()
         QCoreApplication::processEvents();
         QVERIFY2(checkMenus(QStringLiteral("after switching to ") + QLatin1String(language)), language);
     }
+}
+
+void TestWindowLanguages::fullScreen_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("language");
+    for (const char* skin : { "default", "silver" }) {
+        for (const char* language : { "de", "ja" })
+            QTest::addRow("%s_%s", skin, language) << skin << language;
+    }
+}
+
+void TestWindowLanguages::fullScreen()
+{
+    QFETCH(QString, skin);
+    QFETCH(QString, language);
+    QVERIFY(build(skin, language));
+    QVERIFY(m_pFake);
+    // A disc opening: its name in both play bars, the full-screen bar up.
+    const QString disc = m_media.path() + QStringLiteral("/Sommerferien am See");
+    QVERIFY(QDir().mkpath(disc + QStringLiteral("/BDMV/STREAM")));
+    const int from = m_pFake->callCount();
+    MainWindow* client = m_window->client();
+    client->openFileByName(disc);
+    QVERIFY(m_pFake->waitForCall(QStringLiteral("play"), from));
+    m_pFake->sendEvent(libvlc_MediaPlayerOpening);
+    QTRY_COMPARE_WITH_TIMEOUT(client->getVlcPlayer()->state(), int(QVlcPlayer::PlayState_Opening), 10000);
+
+    client->setFullScreen();
+    QWidget* video = client->findChild<QWidget*>(QStringLiteral("videoWidget"));
+    QVERIFY(video);
+    QTRY_VERIFY_WITH_TIMEOUT(video->isWindow() && video->isVisible(), 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(video, 10000));
+    QVERIFY(QMetaObject::invokeMethod(client, "showControlBar"));
+    FormControlPanel* bar = client->controlPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(bar, 10000));
+    QCoreApplication::processEvents();
+    const QString dpi = QString::number(qRound(96 * UxResourceMgr::getZoomDPI()));
+    const QImage shot = VtScreenshots::grab(video->geometry());
+    QVERIFY(shot.save(
+        VtScreenshots::path(QStringLiteral("fullscreen_%1_%2_dpi%3.png").arg(skin, language, dpi))));
+    client->OutFullScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(!video->isWindow(), 10000);
 }
 
 QTEST_MAIN(TestWindowLanguages)
