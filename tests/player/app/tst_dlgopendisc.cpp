@@ -16,6 +16,7 @@
 
 #include "dlgopendisc.h"
 #include "uxresourcemgr.h"
+#include "vtcontrast.h"
 #include "vtmodaldriver.h"
 #include "vtsandbox.h"
 
@@ -434,6 +435,20 @@ void TestDlgOpenDisc::screenshots()
         QVERIFY2(row == background,
             qPrintable(
                 QStringLiteral("first row %1, list %2").arg(QColor(row).name(), QColor(background).name())));
+        // Every text of the chooser reads at 4.5:1 or better.
+        const QImage whole = dialog.grab().toImage();
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QRect area(
+                label->mapTo(&dialog, label->contentsRect().topLeft()), label->contentsRect().size());
+            QVERIFY2(VtContrast::inArea(whole, area) >= 4.5, qPrintable(label->text()));
+        }
+        for (int i = 0; i < view->count(); ++i) {
+            const QRect area(view->viewport()->mapTo(&dialog, view->visualItemRect(view->item(i)).topLeft()),
+                view->visualItemRect(view->item(i)).size());
+            QVERIFY2(VtContrast::inArea(whole, area) >= 4.5, qPrintable(view->item(i)->text()));
+        }
         const QRect openedArea = dialog.frameGeometry().adjusted(-10, -10, 10, 10);
         QVERIFY(QGuiApplication::primaryScreen()
                     ->grabWindow(0, openedArea.x(), openedArea.y(), openedArea.width(), openedArea.height())
