@@ -20,16 +20,6 @@ constexpr int kWindowBit = 0x01;
 constexpr int kToWindowMask = 0x12;
 constexpr int kToChildMask = 0x13;
 
-// The native window libvlc draws into. Qt paints nothing there (libvlc owns
-// its pixels); without an engine of its own, Qt's default one would warn
-// each time the window is exposed.
-class RenderWindow final : public QWidget
-{
-public:
-    RenderWindow() { setAttribute(Qt::WA_PaintOnScreen); }
-    QPaintEngine* paintEngine() const override { return nullptr; }
-};
-
 } // namespace
 
 VlcVideoWidget::VlcVideoWidget(QWidget* parent)
@@ -62,12 +52,13 @@ WId VlcVideoWidget::createRenderWindow()
     if (m_pRenderWindow)
         return 0;
 
-    auto* window = new RenderWindow;
+    auto* window = new QWidget;
     QPalette pal = palette();
     pal.setColor(QPalette::All, QPalette::Window, Qt::black);
     window->setPalette(pal);
     window->setAutoFillBackground(true);
     window->setMouseTracking(true);
+    window->setAttribute(Qt::WA_PaintOnScreen);
     m_pLayout->addWidget(window);
     m_pRenderWindow = window;
     return window->winId();
