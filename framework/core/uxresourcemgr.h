@@ -18,7 +18,7 @@ class QTranslator;
 class FRAMEWORK_EXPORT UxResourceMgr final : public QObject
 {
     Q_OBJECT
-    Q_DISABLE_COPY(UxResourceMgr)
+    Q_DISABLE_COPY_MOVE(UxResourceMgr)
     Q_PROPERTY(QString currentSkin READ currentSkin WRITE setCurrentSkin)
     Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage)
 
@@ -64,6 +64,11 @@ public:
     QString productInfoContent() const;
     QString productExtendInfoContent() const;
     QString affiliateInfoContent() const;
+    // The file each of them reads, as a user would find it (the package
+    // "product.data" for a file inside it); empty when there is none.
+    QString productInfoFile() const;
+    QString productExtendInfoFile() const;
+    QString affiliateInfoFile() const;
 
     // Screen scale factor against 96 logical dots per inch, measured once.
     static double getZoomDPI();
@@ -172,6 +177,9 @@ private:
     QString skinPicturePath(const QString& fileName) const;
     // Reads an enciphered file (first choice) or its plain twin.
     QString productFileContent(const QString& infoName, const QString& xmlName) const;
+    // The file productFileContent reads, or empty.
+    QString productFilePath(const QString& infoName, const QString& xmlName) const;
+    QString shownProductFile(const QString& strPath) const;
 
     QString m_strCurrentLanguage;
     QStringList m_installedSkins;
@@ -183,4 +191,6 @@ private:
     // language's translation files.
     QList<QTranslator*> m_qtTranslators;
     QString m_strProductResourceRoot;
+    // The installation's product package is there but could not be read.
+    bool m_bProductPackageUnread = false;
 };

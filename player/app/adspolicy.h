@@ -3,7 +3,10 @@
 #include <QtGlobal>
 
 class QByteArray;
+class QImage;
+class QImageReader;
 class QNetworkReply;
+class QPixmap;
 class QString;
 class QUrl;
 class QWebView;
@@ -17,8 +20,8 @@ public:
     AdsPolicy() = delete;
 
     // A page larger than this is not a banner; the download is dropped.
-    static constexpr qint64 kMaxPageBytes = 1024 * 1024;
-    static constexpr qint64 kMaxPictureBytes = 4 * 1024 * 1024;
+    static constexpr qint64 kMaxPageBytes = qint64(1024) * 1024;
+    static constexpr qint64 kMaxPictureBytes = qint64(4) * 1024 * 1024;
     // Pictures wider or higher than this are refused before they are decoded.
     static constexpr int kMaxPictureSide = 4096;
 
@@ -34,6 +37,15 @@ public:
     static void limitReplySize(QNetworkReply* reply, qint64 nMaxBytes);
     // A picture Qt decodes, of a sane size.
     static bool isDecodablePicture(const QByteArray& data);
+    // Whether the picture the reader would decode is of a sane size: the
+    // size it decodes to, which for a GIF is its whole canvas, not the size
+    // of its first frame that the reader reports. The reader's device must
+    // be at the picture's start.
+    static bool hasSanePictureSize(QImageReader& reader);
+    // A picture file decoded when it is of a sane size; else a null one. For
+    // every picture the advertising parts show, cached or installed.
+    static QImage readPicture(const QString& strPath);
+    static QPixmap loadPicture(const QString& strPath);
 
     // A view for downloaded pages: no JavaScript, plug-ins, local-file or
     // remote access from local pages, no storage, no context menu; every

@@ -10,21 +10,33 @@
 
 #include "adpictures.h"
 #include "adscache.h"
+#include "adspolicy.h"
+#include "vtpictures.h"
 #include "vtsandbox.h"
 
 namespace {
-QByteArray pngBytes(const QColor& colour, const QSize& size = QSize(180, 70))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+
+// The pictures the tests make, unless a case needs another size.
+const QSize kPictureSize(180, 70);
 
 QRgb colourOf(const QPixmap& picture) { return picture.toImage().pixel(5, 5); }
+
+// A GIF of a few dozen bytes whose one 1 x 1 frame lies on a canvas of
+// side x side pixels: the reader reports the frame, the decoder fills the
+// canvas (a gigabyte at 16,384).
+QByteArray gifOnCanvas(int side)
+{
+    QByteArray gif("GIF89a");
+    gif += char(side & 0xff);
+    gif += char(side >> 8);
+    gif += char(side & 0xff);
+    gif += char(side >> 8);
+    gif += QByteArray("\x00\x00\x00", 3);
+    gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x80", 10);
+    gif += QByteArray("\x00\x00\x00\xff\xff\xff", 6);
+    gif += QByteArray("\x02\x02\x44\x01\x00\x3b", 6);
+    return gif;
+}
 
 const char* const kLanguages[] = { "en", "de", "fr", "ja" };
 } // namespace
@@ -46,6 +58,7 @@ private slots:
     void missingPictureCopiesEnglish();
     void downloadedPicture_data();
     void downloadedPicture();
+    void gifCanvasIsWhatCounts();
 
 private:
     bool writeCached(const QString& name, const QByteArray& bytes) const
@@ -120,6 +133,7 @@ void TestAdPictures::storedPicture_data()
     QTest::newRow("cached copy broken") << QStringLiteral("broken") << true << QColor(Qt::blue);
     QTest::newRow("cached copy is a link") << QStringLiteral("link") << true << QColor(Qt::blue);
     QTest::newRow("cached copy too large") << QStringLiteral("huge") << true << QColor(Qt::blue);
+    QTest::newRow("cached GIF on a huge canvas") << QStringLiteral("canvas") << true << QColor(Qt::blue);
 }
 
 void TestAdPictures::storedPicture()
@@ -129,18 +143,22 @@ void TestAdPictures::storedPicture()
     QFETCH(QColor, shown);
     const QString name = AdPictures::cachedName(AdPictures::Language_Fr);
     if (cached == QLatin1String("picture")) {
-        QVERIFY(writeCached(name, pngBytes(Qt::red)));
+        QVERIFY(writeCached(name, VtPictures::pngBytes(Qt::red, kPictureSize)));
     } else if (cached == QLatin1String("broken")) {
         QVERIFY(writeCached(name, "<html>502</html>"));
     } else if (cached == QLatin1String("huge")) {
-        QVERIFY(writeCached(name, pngBytes(Qt::red, QSize(5000, 2))));
+        QVERIFY(writeCached(name, VtPictures::pngBytes(Qt::red, QSize(5000, 2))));
+    } else if (cached == QLatin1String("canvas")) {
+        QVERIFY(writeCached(name, gifOnCanvas(16384)));
     } else if (cached == QLatin1String("link")) {
         const QString elsewhere = m_sandbox->path(QStringLiteral("elsewhere.png"));
-        QVERIFY(m_sandbox->writeFile(QStringLiteral("elsewhere.png"), pngBytes(Qt::red)));
+        QVERIFY(m_sandbox->writeFile(
+            QStringLiteral("elsewhere.png"), VtPictures::pngBytes(Qt::red, kPictureSize)));
         QVERIFY(QFile::link(elsewhere, AdsCache::folder() + QLatin1Char('/') + name));
     }
     if (installed)
-        QVERIFY(m_sandbox->writeFile(QStringLiteral("adsource/fr.png"), pngBytes(Qt::blue)));
+        QVERIFY(m_sandbox->writeFile(
+            QStringLiteral("adsource/fr.png"), VtPictures::pngBytes(Qt::blue, kPictureSize)));
 
     const QPixmap picture = AdPictures::loadStored(AdPictures::Language_Fr);
     QCOMPARE(picture.isNull(), !shown.isValid());
@@ -150,9 +168,12 @@ void TestAdPictures::storedPicture()
 
 void TestAdPictures::missingPictureCopiesEnglish()
 {
-    QVERIFY(m_sandbox->writeFile(QStringLiteral("adsource/en.png"), pngBytes(Qt::green)));
-    QVERIFY(m_sandbox->writeFile(QStringLiteral("adsource/ja.png"), pngBytes(Qt::yellow)));
-    QVERIFY(writeCached(AdPictures::cachedName(AdPictures::Language_Fr), pngBytes(Qt::cyan)));
+    QVERIFY(m_sandbox->writeFile(
+        QStringLiteral("adsource/en.png"), VtPictures::pngBytes(Qt::green, kPictureSize)));
+    QVERIFY(m_sandbox->writeFile(
+        QStringLiteral("adsource/ja.png"), VtPictures::pngBytes(Qt::yellow, kPictureSize)));
+    QVERIFY(writeCached(
+        AdPictures::cachedName(AdPictures::Language_Fr), VtPictures::pngBytes(Qt::cyan, kPictureSize)));
     const QPixmap english = AdPictures::loadStored(AdPictures::Language_En);
     QCOMPARE(colourOf(english), QColor(Qt::green).rgb());
     const QPixmap german = AdPictures::loadAtStart(AdPictures::Language_De, english);
@@ -167,7 +188,7 @@ void TestAdPictures::downloadedPicture_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("png") << pngBytes(Qt::magenta) << true;
+    QTest::newRow("png") << VtPictures::pngBytes(Qt::magenta, kPictureSize) << true;
     QImage gif(QSize(180, 70), QImage::Format_RGB32);
     gif.fill(Qt::magenta);
     QByteArray jpeg;
@@ -177,8 +198,9 @@ void TestAdPictures::downloadedPicture_data()
     QTest::newRow("jpeg, kept as png") << jpeg << true;
     QTest::newRow("html page") << QByteArray("<html><body>Not found</body></html>") << false;
     QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("cut png") << pngBytes(Qt::magenta).left(60) << false;
-    QTest::newRow("too large a picture") << pngBytes(Qt::magenta, QSize(4097, 4)) << false;
+    QTest::newRow("cut png") << VtPictures::pngBytes(Qt::magenta, kPictureSize).left(60) << false;
+    QTest::newRow("too large a picture") << VtPictures::pngBytes(Qt::magenta, QSize(4097, 4)) << false;
+    QTest::newRow("a GIF whose canvas is too large") << gifOnCanvas(16384) << false;
 }
 
 void TestAdPictures::downloadedPicture()
@@ -186,7 +208,7 @@ void TestAdPictures::downloadedPicture()
     QFETCH(QByteArray, body);
     QFETCH(bool, kept);
     const QString name = AdPictures::cachedName(AdPictures::Language_De);
-    QVERIFY(writeCached(name, pngBytes(Qt::gray)));
+    QVERIFY(writeCached(name, VtPictures::pngBytes(Qt::gray, kPictureSize)));
 
     const QImage picture = AdPictures::decode(body);
     QCOMPARE(!picture.isNull(), kept);
@@ -202,6 +224,17 @@ void TestAdPictures::downloadedPicture()
     QVERIFY(qAbs(qRed(read.pixel(5, 5)) - expected.red()) <= 2);
     QVERIFY(qAbs(qGreen(read.pixel(5, 5)) - expected.green()) <= 2);
     QVERIFY(qAbs(qBlue(read.pixel(5, 5)) - expected.blue()) <= 2);
+}
+
+void TestAdPictures::gifCanvasIsWhatCounts()
+{
+    QVERIFY(AdsPolicy::isDecodablePicture(gifOnCanvas(180)));
+    QVERIFY(!AdsPolicy::isDecodablePicture(gifOnCanvas(4097)));
+    QVERIFY(!AdsPolicy::isDecodablePicture(gifOnCanvas(16384)));
+    // The installed pictures pass the same check.
+    QVERIFY(m_sandbox->writeFile(QStringLiteral("adsource/en.png"), gifOnCanvas(16384)));
+    QVERIFY(AdPictures::loadStored(AdPictures::Language_En).isNull());
+    QVERIFY(AdsPolicy::loadPicture(m_sandbox->path(QStringLiteral("adsource/en.png"))).isNull());
 }
 
 QTEST_MAIN(TestAdPictures)

@@ -19,6 +19,7 @@
 #include "vtcontrast.h"
 #include "vtmodaldriver.h"
 #include "vtsandbox.h"
+#include "vtscreenshots.h"
 
 namespace {
 
@@ -30,15 +31,6 @@ class Notifier : public QObject
 signals:
     void onReloadDevice();
 };
-
-QString screenshotPath(const QString& strName)
-{
-    QString dir = qEnvironmentVariable("VT_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + strName;
-}
 
 } // namespace
 
@@ -452,7 +444,7 @@ void TestDlgOpenDisc::screenshots()
         const QRect openedArea = dialog.frameGeometry().adjusted(-10, -10, 10, 10);
         QVERIFY(QGuiApplication::primaryScreen()
                     ->grabWindow(0, openedArea.x(), openedArea.y(), openedArea.width(), openedArea.height())
-                    .save(screenshotPath(
+                    .save(VtScreenshots::path(
                         QStringLiteral("dlgopendisc_opened_%1_dpi%2.png").arg(strName, strDpi))));
 
         QVERIFY(selectRow(dialog, 1));
@@ -465,7 +457,8 @@ void TestDlgOpenDisc::screenshots()
         const QRect area = dialog.frameGeometry().adjusted(-10, -10, 10, 10);
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
             0, area.x(), area.y(), area.width(), area.height());
-        QVERIFY(shot.save(screenshotPath(QStringLiteral("dlgopendisc_%1_dpi%2.png").arg(strName, strDpi))));
+        QVERIFY(
+            shot.save(VtScreenshots::path(QStringLiteral("dlgopendisc_%1_dpi%2.png").arg(strName, strDpi))));
     }
     UxResourceMgr::instance()->setCurrentSkin(QStringLiteral("default"));
     UxResourceMgr::instance()->setCurrentLanguage(QStringLiteral("en"));
