@@ -157,6 +157,8 @@ private:
     void discoverLanguages();
     // Removes the language's translators and unregisters its package.
     void unloadLanguage();
+    // Installs Qt's own catalogue of the language when the system has one.
+    void loadQtCatalogue(const QString& strLanguage);
 
     enum class SkinOutcome
     {
@@ -185,6 +187,9 @@ private:
     QStringList m_registeredSkinPackages;
     QStringList m_registeredLanguagePackages;
     QList<QTranslator*> m_translators;
+    // Qt's own catalogue of the current language, kept apart from the
+    // language's translation files.
+    QList<QTranslator*> m_qtTranslators;
     QString m_strProductResourceRoot;
     // The installation's product package is there but could not be read.
     bool m_bProductPackageUnread = false;

@@ -202,7 +202,7 @@ void UxMainWindowBase::on_changeSkin() { UxStandardMenus::chooseSkin(sender()); 
 
 void UxMainWindowBase::on_changeLang() { UxStandardMenus::chooseLanguage(sender()); }
 
-void UxMainWindowBase::on_manual() { UxMainWindowLinks::openManual(true); }
+void UxMainWindowBase::on_manual() { UxMainWindowLinks::openManual(this, true); }
 
 void UxMainWindowBase::on_onlineHelp() { UxMainWindowLinks::openOnlineHelp(); }
 
@@ -283,6 +283,10 @@ void UxMainWindowBase::changeEvent(QEvent* event)
     case QEvent::LanguageChange:
         retranslateUi();
         updateWindowTitle();
+        // The wrapped window's form hears the change after this frame and
+        // sets its own menu titles, without the mnemonics the standard menus
+        // give; the standard texts are set once more after it.
+        QMetaObject::invokeMethod(this, &UxMainWindowBase::retranslateUi, Qt::QueuedConnection);
         break;
     case QEvent::WindowStateChange:
         UxMainWindowFrame::followWindowState(

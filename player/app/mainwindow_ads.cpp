@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QWebPage>
 #include <QWebSettings>
+#include <QWebFrame>
 #include <QWebView>
 
 #include "adinfo.h"
@@ -60,6 +61,9 @@ void MainWindow::onReloadUrl(QString strUrl)
     // The strip shows the banner's downloaded page: no script, plug-ins or
     // local files, and links handed over instead of followed.
     AdsPolicy::lockDown(view);
+    // Like the banner it mirrors, the strip never scrolls.
+    view->page()->mainFrame()->setScrollBarPolicy(Qt::Vertical, Qt::ScrollBarAlwaysOff);
+    view->page()->mainFrame()->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);
     disconnect(view, nullptr, this, nullptr);
     connect(view, &QWebView::linkClicked, this, &MainWindow::onWebViewLinkClicked);
     connect(view, &QWebView::loadFinished, this, &MainWindow::onwebViewLoadFinished);
@@ -93,6 +97,20 @@ void MainWindow::showAdWidget()
     // With no picture at all (none installed, cached or downloaded) the
     // overlay would be an empty box over the video.
     if (picture.isNull()) {
+        hideAdWidget();
+        return;
+    }
+    m_pAdWidget->raise();
+    m_pAdWidget->show();
+}
+
+void MainWindow::raiseAdWidget()
+{
+    if (!m_bFullScreen || !m_pAdWidget)
+        return;
+    // The overlay that entering full screen left hidden for want of a
+    // picture stays hidden.
+    if (adPictureForLanguage().isNull()) {
         hideAdWidget();
         return;
     }

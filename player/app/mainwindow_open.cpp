@@ -183,10 +183,7 @@ void MainWindow::onBtnPlayClicked()
             OpenDis();
         break;
     }
-    if (m_bFullScreen && m_pAdWidget) {
-        m_pAdWidget->raise();
-        m_pAdWidget->show();
-    }
+    raiseAdWidget();
 }
 
 QString MainWindow::mediaDisplayName() const

@@ -1,8 +1,11 @@
 #include "mainwindowbase.h"
+#include "ui_mainwindow.h"
 #include "ui_mainwindowbase.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "mainwindow.h"
@@ -37,9 +40,38 @@ MainWindowBase::MainWindowBase(const MainWindow::PlayerFactory& makePlayer, QWid
     postCreateDerivedMainWindow(true, true, menuBar);
 
     setMediaMonitor(new UxMediaMonitor(this));
+
+    // The start page comes back (a stop) in a window that the size
+    // commands may have made as small as half the video.
+    m_pClient->form()->frm_Start->installEventFilter(this);
 }
 
 MainWindowBase::~MainWindowBase() = default;
+
+bool MainWindowBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_pClient && watched == m_pClient->form()->frm_Start && event->type() == QEvent::Show)
+        QTimer::singleShot(0, this, &MainWindowBase::fitStartPage);
+    return UxMainWindowBase::eventFilter(watched, event);
+}
+
+void MainWindowBase::fitStartPage()
+{
+    if (!m_pClient || isMaximized() || isFullScreen() || isMinimized())
+        return;
+    QWidget* page = m_pClient->form()->frm_Start;
+    if (!page->isVisible() || !page->layout())
+        return;
+    // The page's picture and buttons side by side need this much; a smaller
+    // page would lay its buttons over the picture.
+    const QSize missing = (page->layout()->minimumSize() - page->size()).expandedTo(QSize(0, 0));
+    if (missing.width() == 0 && missing.height() == 0)
+        return;
+    QSize wanted = size() + missing;
+    if (const QScreen* screen = this->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    resize(wanted);
+}
 
 void MainWindowBase::setMediaMonitor(UxMediaMonitor* pMonitor)
 {

@@ -85,6 +85,7 @@ private slots:
     void discNotices();
     void closeSaves();
     void quitWithoutCloseSavesOnce();
+    void startPageFitsAfterAStop();
 
 private:
     void build();
@@ -260,6 +261,36 @@ void TestMainWindowBase::quitWithoutCloseSavesOnce()
     UxSettings::instance()->setApplicationParam(QStringLiteral("Preview/volume"), 5);
     m_window->saveStateIfNotClosed();
     QCOMPARE(UxSettings::instance()->applicationParam(QStringLiteral("Preview/volume")).toInt(), 5);
+}
+
+void TestMainWindowBase::startPageFitsAfterAStop()
+{
+    build();
+    MainWindowBase& w = *m_window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(playDisc(m_media.path() + QStringLiteral("/Film")));
+    QWidget* page = w.client()->findChild<QWidget*>(QStringLiteral("frm_Start"));
+    QTRY_VERIFY_WITH_TIMEOUT(page->isHidden(), 10000);
+    // As small as a size command may make it around a small video.
+    w.resize(w.minimumSize());
+    QTRY_COMPARE_WITH_TIMEOUT(w.size(), w.minimumSize(), 10000);
+
+    QVERIFY(QMetaObject::invokeMethod(w.client(), "onBtnStopClicked"));
+    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
+    // The window grows until the page holds what it shows: the picture and
+    // the two buttons one under the other.
+    QTRY_VERIFY_WITH_TIMEOUT(page->height() >= page->layout()->minimumSize().height()
+            && page->width() >= page->layout()->minimumSize().width(),
+        10000);
+    QCoreApplication::processEvents();
+    const QWidget* picture = page->findChild<QWidget*>(QStringLiteral("lblBlu_Ray"));
+    const QWidget* openFile = page->findChild<QWidget*>(QStringLiteral("btnOpenFolder"));
+    const QWidget* openDisc = page->findChild<QWidget*>(QStringLiteral("btnOpenDisc"));
+    QTRY_VERIFY_WITH_TIMEOUT(picture->geometry().bottom() < openFile->geometry().top()
+            && openFile->geometry().bottom() < openDisc->geometry().top()
+            && openDisc->geometry().bottom() < page->height(),
+        10000);
 }
 
 QTEST_MAIN(TestMainWindowBase)

@@ -222,6 +222,8 @@ void TestMainWindowRecent::submenuTextsAndTooltips()
     QCOMPARE(entries.at(2)->text(), richLooking);
     // Shown as the path, not as bold text.
     QVERIFY(entries.at(2)->toolTip().contains(richLooking.toHtmlEscaped()));
+    // The menu shows them: a Qt 5 menu hides its entries' tool tips otherwise.
+    QVERIFY(menu->toolTipsVisible());
     for (QAction* entry : entries)
         QCOMPARE(entry->parent(), menu);
 
