@@ -12,6 +12,8 @@
 #include <X11/Xlib.h>
 #endif
 
+#include "mallocarenas.h"
+
 namespace {
 
 using MainEntry = int (*)(int, char**);
@@ -37,6 +39,8 @@ MainEntry resolveEntry(QLibrary& library)
 
 int main(int argc, char** argv)
 {
+    // Before any thread exists, so none has an arena of its own yet.
+    capMallocArenas();
 #ifndef Q_OS_WIN
     // libvlc draws into the player's windows from its own threads, so Xlib
     // must be thread-safe before the first X connection, which QApplication
