@@ -47,6 +47,12 @@ int main(int argc, char** argv)
     // opens.
     if (XInitThreads() == 0)
         std::fputs("vantor: Xlib could not be made thread-safe; video may fail\n", stderr);
+    // No window of the player draws through Qt's OpenGL (libvlc's video
+    // output brings its own), and the integration would load and start the
+    // whole GL stack while the splash is made, longer than all the rest of
+    // showing it. A choice made in the environment stays.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
 #endif
     QApplication app(argc, argv);
 

@@ -42,6 +42,7 @@ public:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("MALLOC_ARENA_MAX"));
+        env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
         if (!strArenaMax.isEmpty())
             env.insert(QStringLiteral("MALLOC_ARENA_MAX"), strArenaMax);
         env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VT_XPROBE));
@@ -101,7 +102,8 @@ void TestHost::runsTheEntry()
     HostFolder folder(library);
     QVERIFY(folder.isValid());
     // The stand-in's code says whether the application existed, Xlib was
-    // made thread-safe before the first X connection and the malloc arenas
+    // made thread-safe before the first X connection, Qt's OpenGL
+    // integration was left out, and the malloc arenas
     // were capped while the host was the only thread (or the user's cap was
     // left alone); it ends through the event loop with 42, which the host
     // must return.

@@ -39,6 +39,8 @@ int runEntry(int argc, char** argv)
         return fail(23, "an X connection was opened before XInitThreads");
     if (QGuiApplication::platformName() == QLatin1String("xcb") && probe("vt_xprobe_connections") < 1)
         return fail(24, "the application runs on X without a connection the probe saw");
+    if (qEnvironmentVariable("QT_XCB_GL_INTEGRATION") != QLatin1String("none"))
+        return fail(28, "the host left Qt's OpenGL integration on");
     // Unless the environment sets a cap of its own, which the host leaves.
     if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX")) {
         const int nArenas = probe("vt_xprobe_host_arena_max");
