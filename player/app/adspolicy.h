@@ -6,11 +6,11 @@ class QByteArray;
 class QNetworkReply;
 class QString;
 class QUrl;
-class QWebView;
 
 // What the advertising parts accept from outside: the addresses they ask,
-// the replies they keep, the pictures they store, the links they open and
-// how their web views run. Downloaded pages are shown, never run.
+// the replies they keep, the pictures they store and the links they open.
+// Their pages are shown in UxWebView's places for saved pages, which run
+// nothing.
 class AdsPolicy final
 {
 public:
@@ -34,9 +34,4 @@ public:
     static void limitReplySize(QNetworkReply* reply, qint64 nMaxBytes);
     // A picture Qt decodes, of a sane size.
     static bool isDecodablePicture(const QByteArray& data);
-
-    // A view for downloaded pages: no JavaScript, plug-ins, local-file or
-    // remote access from local pages, no storage, no context menu; every
-    // link is handed to the owner instead of being followed.
-    static void lockDown(QWebView* view);
 };

@@ -14,9 +14,6 @@
 #include <QPixmap>
 #include <QRect>
 #include <QUrl>
-#include <QWebPage>
-#include <QWebSettings>
-#include <QWebView>
 
 #include "adinfo.h"
 #include "adpictures.h"
@@ -26,6 +23,7 @@
 #include "uxlimitedreply.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
+#include "uxwebview.h"
 #include "vlcvideowidget.h"
 
 namespace {
@@ -55,15 +53,17 @@ void MainWindow::onLoadAdsPicture(QString strPic)
 
 void MainWindow::onReloadUrl(QString strUrl)
 {
-    QWebSettings::clearMemoryCaches();
-    QWebView* view = m_pControlPanel->form()->webViewlocal;
+    UxWebView::clearMemoryCaches();
+    UxWebView* view = m_pControlPanel->form()->webViewlocal;
     // The strip shows the banner's downloaded page: no script, plug-ins or
-    // local files, and links handed over instead of followed.
-    AdsPolicy::lockDown(view);
+    // local files, and links handed over instead of followed. Its picture
+    // stands in until the page has loaded, which waits until the window is
+    // up.
+    view->setRules(UxWebView::Rules::SavedPage);
     disconnect(view, nullptr, this, nullptr);
-    connect(view, &QWebView::linkClicked, this, &MainWindow::onWebViewLinkClicked);
-    connect(view, &QWebView::loadFinished, this, &MainWindow::onwebViewLoadFinished);
-    view->load(QUrl::fromLocalFile(strUrl));
+    connect(view, &UxWebView::linkClicked, this, &MainWindow::onWebViewLinkClicked);
+    connect(view, &UxWebView::loadFinished, this, &MainWindow::onwebViewLoadFinished);
+    view->loadWhenIdle(QUrl::fromLocalFile(strUrl));
 }
 
 void MainWindow::onwebViewLoadFinished()
