@@ -1,5 +1,6 @@
 #include "uxwebview.h"
 
+#include <QEvent>
 #include <QLibrary>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,21 +19,22 @@ QString modulePath()
 #endif
 }
 
-// The module once it has been loaded, or null; a module that failed to load
-// is not tried again. It stays loaded to the end, as its views may.
+// The module once it has been loaded, or null. A module that is missing is
+// looked for again the next time; one that loaded stays to the end, as its
+// views may.
 const UxWebModule::Api* moduleApi(bool bLoad)
 {
-    static bool s_bTried = false;
     static const UxWebModule::Api* s_pApi = nullptr;
-    if (s_bTried || !bLoad)
+    if (s_pApi || !bLoad)
         return s_pApi;
-    s_bTried = true;
     QLibrary library(modulePath());
     using Entry = const UxWebModule::Api* (*)();
     const auto entry = reinterpret_cast<Entry>(library.resolve(UxWebModule::kEntryName));
     const UxWebModule::Api* api = entry ? entry() : nullptr;
     if (api && api->nVersion == UxWebModule::kVersion)
         s_pApi = api;
+    else if (library.isLoaded())
+        library.unload();
     return s_pApi;
 }
 
@@ -73,12 +75,14 @@ void UxWebView::setUserStyleSheetUrl(const QUrl& url)
 void UxWebView::load(const QUrl& url)
 {
     m_urlPending = QUrl();
+    m_urlWaiting = QUrl();
     if (makeView())
         moduleApi(false)->load(m_pView, url);
 }
 
 void UxWebView::loadWhenIdle(const QUrl& url)
 {
+    m_urlWaiting = QUrl();
     if (m_pView) {
         moduleApi(false)->load(m_pView, url);
         return;
@@ -88,6 +92,35 @@ void UxWebView::loadWhenIdle(const QUrl& url)
         return;
     m_bLoadScheduled = true;
     QTimer::singleShot(0, this, &UxWebView::loadPending);
+}
+
+void UxWebView::loadWhenWindowShown(const QUrl& url)
+{
+    QWidget* pWindow = window();
+    if (m_pView || pWindow->isVisible()) {
+        loadWhenIdle(url);
+        return;
+    }
+    m_urlPending = QUrl();
+    m_urlWaiting = url;
+    if (m_pWatchedWindow != pWindow) {
+        if (m_pWatchedWindow)
+            m_pWatchedWindow->removeEventFilter(this);
+        m_pWatchedWindow = pWindow;
+        pWindow->installEventFilter(this);
+    }
+}
+
+bool UxWebView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pWatchedWindow && event->type() == QEvent::Show) {
+        m_pWatchedWindow->removeEventFilter(this);
+        m_pWatchedWindow = nullptr;
+        const QUrl url = m_urlWaiting;
+        if (!url.isEmpty())
+            loadWhenIdle(url);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void UxWebView::loadPending()
@@ -104,6 +137,7 @@ void UxWebView::loadPending()
 void UxWebView::setHtml(const QString& strHtml)
 {
     m_urlPending = QUrl();
+    m_urlWaiting = QUrl();
     if (makeView())
         moduleApi(false)->setHtml(m_pView, strHtml);
 }

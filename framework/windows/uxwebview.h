@@ -40,6 +40,10 @@ public:
     // Loads the page once the event loop runs again: the view, and the web
     // engine with it, are made then, after the window that shows them.
     void loadWhenIdle(const QUrl& url);
+    // As loadWhenIdle, once the window holding this place is shown (at once
+    // when it is shown already): a window that may never be shown, such as
+    // a floating bar, costs no web engine until it is.
+    void loadWhenWindowShown(const QUrl& url);
     void setHtml(const QString& strHtml);
     // The page's address; empty while there is no view.
     QUrl url() const;
@@ -54,6 +58,9 @@ signals:
     void linkClicked(const QUrl& url);
     void loadFinished(bool bOk);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool makeView();
     void loadPending();
@@ -63,5 +70,8 @@ private:
     QUrl m_urlStyleSheet;
     QUrl m_urlPending;
     bool m_bLoadScheduled = false;
+    // The page waiting for its window to be shown, and that window.
+    QUrl m_urlWaiting;
+    QPointer<QWidget> m_pWatchedWindow;
     QPointer<QWidget> m_pView;
 };

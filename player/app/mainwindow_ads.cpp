@@ -57,13 +57,13 @@ void MainWindow::onReloadUrl(QString strUrl)
     UxWebView* view = m_pControlPanel->form()->webViewlocal;
     // The strip shows the banner's downloaded page: no script, plug-ins or
     // local files, and links handed over instead of followed. Its picture
-    // stands in until the page has loaded, which waits until the window is
-    // up.
+    // stands in until the page has loaded, which waits until the bar is
+    // first shown, in full screen.
     view->setRules(UxWebView::Rules::SavedPage);
     disconnect(view, nullptr, this, nullptr);
     connect(view, &UxWebView::linkClicked, this, &MainWindow::onWebViewLinkClicked);
     connect(view, &UxWebView::loadFinished, this, &MainWindow::onwebViewLoadFinished);
-    view->loadWhenIdle(QUrl::fromLocalFile(strUrl));
+    view->loadWhenWindowShown(QUrl::fromLocalFile(strUrl));
 }
 
 void MainWindow::onwebViewLoadFinished()
