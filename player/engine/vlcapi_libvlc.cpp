@@ -100,6 +100,7 @@ public:
     }
     void stop(libvlc_media_player_t* player) override { libvlc_media_player_stop(player); }
     qint64 time(libvlc_media_player_t* player) override { return libvlc_media_player_get_time(player); }
+    qint64 clockMs() override { return libvlc_clock() / 1000; }
     void setTime(libvlc_media_player_t* player, qint64 ms) override
     {
         libvlc_media_player_set_time(player, ms);
