@@ -28,8 +28,6 @@ target_compile_definitions(vt_options INTERFACE
 add_library(vt_product_options INTERFACE)
 target_link_libraries(vt_product_options INTERFACE vt_options)
 target_compile_definitions(vt_product_options INTERFACE QT_NO_CAST_FROM_ASCII)
-# Layers whose sources do not follow that rule yet build with vt_options only.
-set(VT_PRODUCT_OPTIONS_PENDING vantor_engine)
 
 if(VT_WERROR)
     target_compile_options(vt_options INTERFACE -Werror)

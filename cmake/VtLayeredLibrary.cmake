@@ -36,10 +36,7 @@ function(vt_library_layer target)
         VISIBILITY_INLINES_HIDDEN ON)
     target_compile_definitions(${target} PRIVATE ${L_LIBRARY}_EXPORTS)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${target} PUBLIC vt_options)
-    if(NOT target IN_LIST VT_PRODUCT_OPTIONS_PENDING)
-        target_link_libraries(${target} PRIVATE vt_product_options)
-    endif()
+    target_link_libraries(${target} PUBLIC vt_options PRIVATE vt_product_options)
 endfunction()
 
 # vt_link_layers(<name> <layers...>): the layers, lowest first, taken whole

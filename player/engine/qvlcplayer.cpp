@@ -94,9 +94,9 @@ bool QVlcPlayer::initLibVlc()
     const QString name = m_config->productNativeName();
     m_api->setUserAgent(
         instance, name.toLatin1(), QStringLiteral("%1/%2").arg(name, m_config->productVersion()).toLatin1());
-    qDebug().noquote() << "libVLC version: " + m_api->version();
-    qDebug().noquote() << "libVLC compiler: " + m_api->compiler();
-    qDebug().noquote() << "libVLC changeset: " + m_api->changeset();
+    qDebug().noquote() << QStringLiteral("libVLC version: ") + m_api->version();
+    qDebug().noquote() << QStringLiteral("libVLC compiler: ") + m_api->compiler();
+    qDebug().noquote() << QStringLiteral("libVLC changeset: ") + m_api->changeset();
 
     m_api->addVarCallbacks(instance, &QVlcPlayer::popupMenuCallback, &QVlcPlayer::keyActionCallback, this);
     return true;

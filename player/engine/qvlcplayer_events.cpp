@@ -104,7 +104,7 @@ void QVlcPlayer::handleEvent(const libvlc_event_t* event)
         signalsOut.push_back([this] { emit errorOccurred(); });
     if (plan.bEmitLength) {
         const qint64 length = m_nLength;
-        signalsOut.push_back([this, length] { emit lengthChanged(float(length / 1000.0)); });
+        signalsOut.push_back([this, length] { emit lengthChanged(float(double(length) / 1000.0)); });
     }
     if (plan.bLoadTitles) {
         bool bDiscLocation = false;
@@ -248,7 +248,7 @@ void QVlcPlayer::pollTick()
     };
 
     if (plan.bReportTime) {
-        emit timeChanged(float(plan.nTime / 1000.0));
+        emit timeChanged(float(double(plan.nTime) / 1000.0));
         if (!stillCurrent())
             return;
     }

@@ -31,7 +31,7 @@ public:
     libvlc_instance_t* newInstance(const QList<QByteArray>& args) override
     {
         std::vector<const char*> argv;
-        argv.reserve(size_t(args.size() + m_extraArgs.size()));
+        argv.reserve(size_t(args.size()) + size_t(m_extraArgs.size()));
         for (const QByteArray& arg : args)
             argv.push_back(arg.constData());
         for (const QByteArray& arg : m_extraArgs)

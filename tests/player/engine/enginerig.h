@@ -42,7 +42,7 @@ struct Rig
     std::unique_ptr<QVlcPlayer> player;
     QStringList log;
 
-    explicit Rig(std::function<void(FakeVlcApi&, FakeEngineConfig&)> prepare = {})
+    explicit Rig(const std::function<void(FakeVlcApi&, FakeEngineConfig&)>& prepare = {})
     {
         auto api = std::make_unique<FakeVlcApi>();
         auto cfg = std::make_unique<FakeEngineConfig>();

@@ -46,7 +46,7 @@ class TestEngineCommands : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void stopDoesNotWaitForLibVlc();
     void commandsWaitInOrder();
     void laterStopSkipsPointlessWork();

@@ -25,7 +25,7 @@ class TestEngineEvents : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void instanceSetUp();
     void exitCodes_data();
     void exitCodes();

@@ -39,7 +39,7 @@ void TestEngineRaces::cleanup() { m_player.reset(); }
 bool TestEngineRaces::startDisc(bool bPlay)
 {
     QSignalSpy prepared(m_player.get(), &QVlcPlayer::blurayPrepareOK);
-    m_player->openBD(fixture(QStringLiteral("bluray/DISC")));
+    m_player->openBD(VtFixtures::path(QStringLiteral("bluray/DISC")));
     if (!prepared.wait(60000) && prepared.isEmpty())
         return false;
     if (!bPlay)
@@ -69,7 +69,7 @@ void TestEngineRaces::pauseWhileAFileOpensOverADisc()
     QFETCH(int, delayMs);
     QVERIFY(startDisc(bDiscPlaying));
     StateLog log(m_player.get());
-    m_player->openFile(fixture(QStringLiteral("media/short.mp4")));
+    m_player->openFile(VtFixtures::path(QStringLiteral("media/short.mp4")));
     QTest::qWait(delayMs);
     m_player->pause();
     QTRY_VERIFY_WITH_TIMEOUT(log.states.contains(QVlcPlayer::PlayState_Playing), 30000);
@@ -92,7 +92,7 @@ void TestEngineRaces::chapterRightAtTheDiscsStart()
             QVERIFY(m_player->setChapter(2));
             m_player->pause();
         });
-        m_player->openBD(fixture(QStringLiteral("bluray/DISC")));
+        m_player->openBD(VtFixtures::path(QStringLiteral("bluray/DISC")));
         QVERIFY(prepared.wait(60000) || !prepared.isEmpty());
         disconnect(m_player.get(), &QVlcPlayer::blurayPrepareOK, this, nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(m_player->state(), int(QVlcPlayer::PlayState_Playing), 30000);
@@ -117,7 +117,7 @@ void TestEngineRaces::discStartsWhateverItsClockSays()
 {
     for (int round = 0; round < 24; ++round) {
         QSignalSpy prepared(m_player.get(), &QVlcPlayer::blurayPrepareOK);
-        m_player->openBD(fixture(QStringLiteral("bluray/DISC")));
+        m_player->openBD(VtFixtures::path(QStringLiteral("bluray/DISC")));
         QVERIFY2(
             prepared.wait(30000) || !prepared.isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
         QTRY_COMPARE_WITH_TIMEOUT(m_player->state(), int(QVlcPlayer::PlayState_Paused), 30000);
