@@ -12,6 +12,7 @@
 
 #include "uxlanguagetables.h"
 #include "uxproductinfo.h"
+#include "uxresourcepackage.h"
 #include "uxuserlangid.h"
 
 namespace {
@@ -80,7 +81,7 @@ void UxResourceMgr::setCurrentLanguage(const QString& strLanguage)
 
     QString folder;
     if (hasPackage) {
-        QResource::registerResource(package, kLanguageRoot);
+        UxResourcePackage::registerChecked(package, kLanguageRoot);
         m_registeredLanguagePackages << package;
         folder = kLanguageRoot;
     } else {

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWindowStateChangeEvent>
 
+#include "framework.h"
 #include "uxaboutdlg.h"
 #include "uxapplicationupdate.h"
 #include "uxbackgroundwidget.h"
@@ -98,7 +99,12 @@ QString UxMainWindowBase::productTitle()
     QString title;
     if (derivedProcGenerateWindowTitle(title))
         return title;
-    return UxProductInfo::instance()->productName();
+    // A product description that could not be read names nothing; the
+    // program's own name keeps the window and the task bar telling it apart.
+    const QString strName = UxProductInfo::instance()->productName();
+    if (strName.isEmpty() && Framework::isProductDescriptionDamaged())
+        return QCoreApplication::applicationName();
+    return strName;
 }
 
 void UxMainWindowBase::updateWindowTitle() { setWindowTitle(productTitle()); }

@@ -87,7 +87,8 @@ void AdsFrame::loadAds()
         strSourceFolder = installedAdsFolder();
         strPicturePath = strSourceFolder + QStringLiteral("/images/morvane-upgrade.png");
     }
-    m_pUi->lblImage->setPixmap(QPixmap(strPicturePath));
+    // Cached or shipped, the picture is decoded only at a sane size.
+    m_pUi->lblImage->setPixmap(AdsPolicy::loadPicture(strPicturePath));
     emit pictureLoad(strPicturePath);
 
     // Connected before the load starts, so a page that loads at once is

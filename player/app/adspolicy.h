@@ -3,7 +3,10 @@
 #include <QtGlobal>
 
 class QByteArray;
+class QImage;
+class QImageReader;
 class QNetworkReply;
+class QPixmap;
 class QString;
 class QUrl;
 
@@ -34,4 +37,13 @@ public:
     static void limitReplySize(QNetworkReply* reply, qint64 nMaxBytes);
     // A picture Qt decodes, of a sane size.
     static bool isDecodablePicture(const QByteArray& data);
+    // Whether the picture the reader would decode is of a sane size: the
+    // size it decodes to, which for a GIF is its whole canvas, not the size
+    // of its first frame that the reader reports. The reader's device must
+    // be at the picture's start.
+    static bool hasSanePictureSize(QImageReader& reader);
+    // A picture file decoded when it is of a sane size; else a null one. For
+    // every picture the advertising parts show, cached or installed.
+    static QImage readPicture(const QString& strPath);
+    static QPixmap loadPicture(const QString& strPath);
 };

@@ -48,7 +48,7 @@ void openProductPage(const QString& strAddress)
 
 void MainWindow::onLoadAdsPicture(QString strPic)
 {
-    m_pControlPanel->form()->lblImage->setPixmap(QPixmap(strPic));
+    m_pControlPanel->form()->lblImage->setPixmap(AdsPolicy::loadPicture(strPic));
 }
 
 void MainWindow::onReloadUrl(QString strUrl)

@@ -142,6 +142,9 @@ void MainWindow::saveStateOnClose()
         stopPlayback();
         QCoreApplication::processEvents();
     }
+    // One rewrite of the store for all of them: a run ended meanwhile loses
+    // none of them half-way.
+    const UxSettingsBatch batch;
     saveVolume();
     saveRecentFiles();
     saveDeinterlaceMode();

@@ -7,6 +7,7 @@
 
 #include "mainwindow.h"
 #include "platform/uxmediamonitor.h"
+#include "uxsettings.h"
 
 MainWindowBase::MainWindowBase(QWidget* parent)
     : MainWindowBase(MainWindow::PlayerFactory(), parent)
@@ -75,7 +76,11 @@ void MainWindowBase::closeEvent(QCloseEvent* event)
 {
     if (m_pClient) {
         m_bStateSaved = true;
+        // The window's place goes with the client's values in one write; the
+        // saving after the main loop then finds it stored already.
+        const UxSettingsBatch batch;
         m_pClient->saveStateOnClose();
+        saveWindowPos();
     }
     QWidget::closeEvent(event);
 }
@@ -85,7 +90,9 @@ void MainWindowBase::saveStateIfNotClosed()
     if (m_bStateSaved || !m_pClient)
         return;
     m_bStateSaved = true;
+    const UxSettingsBatch batch;
     m_pClient->saveStateOnClose();
+    saveWindowPos();
 }
 
 bool MainWindowBase::derivedProcGenerateWindowTitle(QString& title)

@@ -112,6 +112,7 @@ private slots:
     void storedPathCheckedWhenRead();
     void storedPathCheckedBeforeWriting();
     void cacheFollowsNoLink();
+    void cachedPictureOfAHugeCanvasIsNotDecoded();
     void noRequestForUnusableAddress_data();
     void noRequestForUnusableAddress();
     void repliesOutliveNeitherSide();
@@ -245,6 +246,25 @@ void TestAdsFrame::seedCache()
     QVERIFY(writeAll(cacheFolder() + QStringLiteral("/ads.html"), kOldPage));
     QVERIFY(writeAll(cacheFolder() + QStringLiteral("/images/banner.png"), m_oldPicture));
     AdsCache::setStoredPicturePath(QStringLiteral("images/banner.png"));
+}
+
+void TestAdsFrame::cachedPictureOfAHugeCanvasIsNotDecoded()
+{
+    // A cached banner picture of a few dozen bytes whose frame lies on a
+    // 16,384 x 16,384 canvas: two gigabytes at every start, before its
+    // size was checked as decoded.
+    seedCache();
+    QByteArray gif("GIF89a\x00\x40\x00\x40\x00\x00\x00", 13);
+    gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x80\x00\x00\x00\xff\xff\xff", 16);
+    gif += QByteArray("\x02\x02\x44\x01\x00\x3b", 6);
+    QVERIFY(writeAll(cacheFolder() + QStringLiteral("/images/banner.png"), gif));
+    auto frame = makeFrame();
+    QSignalSpy pictures(frame.get(), &AdsFrame::pictureLoad);
+    frame->loadAds();
+    QCOMPARE(pictures.count(), 1);
+    QCOMPARE(pictures.first().first().toString(), cacheFolder() + QStringLiteral("/images/banner.png"));
+    auto* picture = frame->findChild<QLabel*>(QStringLiteral("lblImage"));
+    QVERIFY(picture->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void TestAdsFrame::installedBannerIsUsable()

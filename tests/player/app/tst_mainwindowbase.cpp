@@ -27,6 +27,7 @@
 #include "uxplayseekingbar.h"
 #include "uxproductinfo.h"
 #include "uxsettings.h"
+#include "vtfilefaults.h"
 #include "vtsandbox.h"
 
 namespace {
@@ -221,10 +222,21 @@ void TestMainWindowBase::closeSaves()
     QVERIFY(playDisc(m_media.path() + QStringLiteral("/Film")));
     const int from = m_fake->callCount();
     m_window->show();
+    const QFileInfo store(UxSettings::instance()->storeFileName());
+    QVERIFY(QDir().mkpath(store.path()));
+    VtFileFaults::WriteCounter writes(store.path(), store.fileName());
+    QVERIFY(writes.isValid());
     QVERIFY(m_window->close());
     QVERIFY(m_fake->callsSince(from).contains(QStringLiteral("stop")));
     QCOMPARE(UxSettings::instance()->applicationParam(QStringLiteral("Preview/volume")).toInt(), 37);
     QVERIFY(m_window->isStateSaved());
+    // Volume, mute, recent files, deinterlace mode and the window's place in
+    // one rewrite of the store; the saving after the loop finds them there.
+    QCOMPARE(UxSettings::instance()->applicationParam(QStringLiteral("Application/geometry")).toByteArray(),
+        m_window->saveGeometry());
+    QCOMPARE(writes.take(), 1);
+    m_window->saveWindowPos();
+    QCOMPARE(writes.take(), 0);
 
     // The loop's end after a close saves nothing again.
     UxSettings::instance()->setApplicationParam(QStringLiteral("Preview/volume"), 5);
