@@ -9,9 +9,6 @@
 #include <QPixmap>
 #include <QString>
 #include <QUrl>
-#include <QWebPage>
-#include <QWebSettings>
-#include <QWebView>
 
 namespace {
 bool isWebScheme(const QUrl& url)
@@ -95,21 +92,3 @@ QImage AdsPolicy::readPicture(const QString& strPath)
 }
 
 QPixmap AdsPolicy::loadPicture(const QString& strPath) { return QPixmap::fromImage(readPicture(strPath)); }
-
-void AdsPolicy::lockDown(QWebView* view)
-{
-    QWebSettings* settings = view->settings();
-    settings->setAttribute(QWebSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebSettings::JavascriptCanOpenWindows, false);
-    settings->setAttribute(QWebSettings::JavascriptCanAccessClipboard, false);
-    settings->setAttribute(QWebSettings::JavaEnabled, false);
-    settings->setAttribute(QWebSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
-    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebSettings::LocalStorageEnabled, false);
-    settings->setAttribute(QWebSettings::OfflineStorageDatabaseEnabled, false);
-    settings->setAttribute(QWebSettings::OfflineWebApplicationCacheEnabled, false);
-    settings->setAttribute(QWebSettings::DeveloperExtrasEnabled, false);
-    view->setContextMenuPolicy(Qt::NoContextMenu);
-    view->page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
-}

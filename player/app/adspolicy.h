@@ -9,11 +9,11 @@ class QNetworkReply;
 class QPixmap;
 class QString;
 class QUrl;
-class QWebView;
 
 // What the advertising parts accept from outside: the addresses they ask,
-// the replies they keep, the pictures they store, the links they open and
-// how their web views run. Downloaded pages are shown, never run.
+// the replies they keep, the pictures they store and the links they open.
+// Their pages are shown in UxWebView's places for saved pages, which run
+// nothing.
 class AdsPolicy final
 {
 public:
@@ -46,9 +46,4 @@ public:
     // every picture the advertising parts show, cached or installed.
     static QImage readPicture(const QString& strPath);
     static QPixmap loadPicture(const QString& strPath);
-
-    // A view for downloaded pages: no JavaScript, plug-ins, local-file or
-    // remote access from local pages, no storage, no context menu; every
-    // link is handed to the owner instead of being followed.
-    static void lockDown(QWebView* view);
 };

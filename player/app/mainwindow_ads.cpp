@@ -14,10 +14,6 @@
 #include <QPixmap>
 #include <QRect>
 #include <QUrl>
-#include <QWebPage>
-#include <QWebSettings>
-#include <QWebFrame>
-#include <QWebView>
 
 #include "adinfo.h"
 #include "adpictures.h"
@@ -27,6 +23,7 @@
 #include "uxlimitedreply.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
+#include "uxwebview.h"
 #include "vlcvideowidget.h"
 
 namespace {
@@ -56,18 +53,18 @@ void MainWindow::onLoadAdsPicture(QString strPic)
 
 void MainWindow::onReloadUrl(QString strUrl)
 {
-    QWebSettings::clearMemoryCaches();
-    QWebView* view = m_pControlPanel->form()->webViewlocal;
+    UxWebView::clearMemoryCaches();
+    UxWebView* view = m_pControlPanel->form()->webViewlocal;
     // The strip shows the banner's downloaded page: no script, plug-ins or
-    // local files, and links handed over instead of followed.
-    AdsPolicy::lockDown(view);
-    // Like the banner it mirrors, the strip never scrolls.
-    view->page()->mainFrame()->setScrollBarPolicy(Qt::Vertical, Qt::ScrollBarAlwaysOff);
-    view->page()->mainFrame()->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);
+    // local files, and links handed over instead of followed. Its picture
+    // stands in until the page has loaded, which waits until the bar is
+    // first shown, in full screen. Like the banner it mirrors, it never scrolls.
+    view->setRules(UxWebView::Rules::SavedPage);
+    view->hideScrollBars();
     disconnect(view, nullptr, this, nullptr);
-    connect(view, &QWebView::linkClicked, this, &MainWindow::onWebViewLinkClicked);
-    connect(view, &QWebView::loadFinished, this, &MainWindow::onwebViewLoadFinished);
-    view->load(QUrl::fromLocalFile(strUrl));
+    connect(view, &UxWebView::linkClicked, this, &MainWindow::onWebViewLinkClicked);
+    connect(view, &UxWebView::loadFinished, this, &MainWindow::onwebViewLoadFinished);
+    view->loadWhenWindowShown(QUrl::fromLocalFile(strUrl));
 }
 
 void MainWindow::onwebViewLoadFinished()
