@@ -212,8 +212,12 @@ void TestMainWindowPlayback::playStopInSkin()
     bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(bar, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(!bar->form()->webViewlocal->isHidden(), 15000);
-    // Like the banner it mirrors, the strip never scrolls.
-    const QWebFrame* strip = bar->form()->webViewlocal->page()->mainFrame();
+    // Like the banner it mirrors, the strip never scrolls; its page is made
+    // once the bar is first shown.
+    QTRY_VERIFY_WITH_TIMEOUT(bar->form()->webViewlocal->engineView(), 15000);
+    const auto* stripView = qobject_cast<const QWebView*>(bar->form()->webViewlocal->engineView());
+    QVERIFY(stripView);
+    const QWebFrame* strip = stripView->page()->mainFrame();
     QCOMPARE(strip->scrollBarPolicy(Qt::Vertical), Qt::ScrollBarAlwaysOff);
     QCOMPARE(strip->scrollBarPolicy(Qt::Horizontal), Qt::ScrollBarAlwaysOff);
     QVERIFY(bar->grab().save(
