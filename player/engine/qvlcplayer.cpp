@@ -1,7 +1,9 @@
 #include "qvlcplayer.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include <QDebug>
 #include <QFile>
@@ -35,6 +37,8 @@ const int kPlayerEvents[] = {
 
 // Disc caching below which libvlc's own default applies.
 const int kDefaultDiscCaching = 300;
+// How long a disc's input started again may take to name its title or to play.
+constexpr int kRestartWaitMs = 15000;
 
 } // namespace
 
@@ -345,6 +349,7 @@ void QVlcPlayer::play()
     decide([now](VlcEngineFacts& facts) { VlcEngineDecisions::play(facts, now); });
     attachRenderWindow();
     const quint64 job = m_nLastJob + 1;
+    m_nLastResumeJob = job;
     post([this, job] {
         if (isSuperseded(job))
             return;
@@ -380,6 +385,7 @@ void QVlcPlayer::pause()
     case VlcPauseStep::Remember:
         break;
     case VlcPauseStep::Resume:
+        m_nLastResumeJob = m_nLastJob + 1;
         runInOrder([this](libvlc_media_player_t* player) { m_api->setPause(player, false); });
         break;
     case VlcPauseStep::Pause:
@@ -439,9 +445,68 @@ void QVlcPlayer::seek(float pos)
 void QVlcPlayer::seekTo(qint64 targetMs)
 {
     const qint64 now = m_api->clockMs();
-    decide([targetMs, now](VlcEngineFacts& facts) { VlcEngineDecisions::seek(facts, targetMs, now); });
-    qCDebug(lcEngine) << "seek" << targetMs;
+    // While libvlc stops there is no input to ask.
+    const int vlcTitle = !m_bBluRayMode || isStopping() ? -1 : m_api->currentTitle(m_pLibvlcPlayer.get());
+    VlcRestart restart = VlcRestart::InPlace;
+    int title = -1;
+    decide([targetMs, now, vlcTitle, &restart, &title](VlcEngineFacts& facts) {
+        restart = VlcEngineDecisions::seek(facts, targetMs, vlcTitle, now);
+        title = facts.flow.nRestartTitle;
+    });
+    qCDebug(lcEngine) << "seek" << targetMs << "restart" << int(restart) << "title" << title;
+    if (restart != VlcRestart::InPlace) {
+        restartDisc(title, targetMs, restart == VlcRestart::ToPause);
+        return;
+    }
     runInOrder([this, targetMs](libvlc_media_player_t* player) { m_api->setTime(player, targetMs); });
+}
+
+void QVlcPlayer::restartDisc(int title, qint64 targetMs, bool bPaused)
+{
+    const quint64 job = m_nLastJob + 1;
+    m_nLastRestartJob = job;
+    post(
+        [this, job, title, targetMs, bPaused] { restartDiscOnCommandThread(job, title, targetMs, bPaused); });
+}
+
+void QVlcPlayer::restartDiscOnCommandThread(quint64 job, int title, qint64 targetMs, bool bPaused)
+{
+    const auto replaced = [this, job] { return isSuperseded(job) || m_nLastRestartJob.load() > job; };
+    if (replaced())
+        return;
+    libvlc_media_player_t* player = m_pLibvlcPlayer.get();
+    const int playing = title >= 0 ? title : m_api->currentTitle(player);
+    // What libvlc reports while its input stops belongs to no one.
+    ++m_nStopping;
+    fenceAndStopLibVlc();
+    --m_nStopping;
+    m_api->play(player);
+    // The new input opens at the disc's main title; another title is chosen
+    // once it names one, so the main title is not switched to itself.
+    const auto waitFor = [&](const std::function<bool()>& ready) {
+        for (int waited = 0; waited < kRestartWaitMs; waited += 10) {
+            if (replaced())
+                return false;
+            if (ready())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    if (playing >= 0 && waitFor([&] { return m_api->currentTitle(player) >= 0; })
+        && m_api->currentTitle(player) != playing)
+        m_api->setTitle(player, playing);
+    if (replaced())
+        return;
+    if (targetMs >= 0)
+        m_api->setTime(player, targetMs);
+    // libvlc stops an input it is asked to pause before it can pause, so
+    // the pause waits until the input plays; a play() posted since wants
+    // it playing anyway.
+    if (bPaused
+        && waitFor([&] { return m_api->playerState(player) == libvlc_Playing && m_api->canPause(player); })
+        && m_nLastResumeJob.load() < job)
+        m_api->setPause(player, true);
 }
 
 bool QVlcPlayer::setVolume(int volume)

@@ -193,6 +193,11 @@ private:
     void attachRenderWindow();
     // Seeks libvlc and puts the disc's position there.
     void seekTo(qint64 targetMs);
+    // Starts a disc's input again at a title (-1: the one playing) and a
+    // place (-1: the title's start), paused there or playing; a later move
+    // of the disc or a stop replaces it.
+    void restartDisc(int title, qint64 targetMs, bool bPaused);
+    void restartDiscOnCommandThread(quint64 job, int title, qint64 targetMs, bool bPaused);
     void pollTick();
     void stopPoll();
 
@@ -284,6 +289,10 @@ private:
     quint64 m_nLastJob = 0;
     std::atomic<quint64> m_nLastStopJob { 0 };
     std::atomic<quint64> m_nDoneJob { 0 };
+    // The newest disc restart posted; an older one is pointless. And the
+    // newest play or resume, which a restart to be paused gives way to.
+    std::atomic<quint64> m_nLastRestartJob { 0 };
+    std::atomic<quint64> m_nLastResumeJob { 0 };
     QList<RetiredWindow> m_lstRetiredWindows; // GUI thread only
     // A deinterlace request still queued, answered by getDeinterlace (GUI thread only).
     quint64 m_nDeinterlaceJob = 0;

@@ -221,6 +221,8 @@ void QVlcPlayer::pollTick()
     sample.vlcTime = m_api->time(player);
     sample.vlcState = m_api->playerState(player);
     sample.nowMs = m_api->clockMs();
+    if (m_bBluRayMode)
+        sample.vlcTitle = m_api->currentTitle(player);
 
     VlcTickPlan plan;
     quint64 generation = 0;
@@ -280,10 +282,8 @@ void QVlcPlayer::pollTick()
         }
     }
     if (plan.bTitleEnded) {
-        runInOrder([this](libvlc_media_player_t* p) {
-            m_api->setPause(p, true);
-            m_api->setTime(p, 0);
-        });
+        // Paused at the title's start: its input started again there.
+        restartDisc(sample.vlcTitle, -1, true);
         emit blurayTitleEnded();
     }
 }

@@ -149,10 +149,13 @@ bool QVlcPlayer::setTrack(int type, int position)
 
 int QVlcPlayer::currentTitle() const
 {
-    // While libvlc stops there is no input, hence no title.
-    if (!m_pLibvlcPlayer || isStopping())
+    if (!m_pLibvlcPlayer)
         return -1;
-    return m_api->currentTitle(m_pLibvlcPlayer.get());
+    // While libvlc stops there is no input to ask; a disc started again
+    // plays the title the engine started it at.
+    const int vlcTitle = isStopping() ? -1 : m_api->currentTitle(m_pLibvlcPlayer.get());
+    QMutexLocker lock(&m_mutex);
+    return VlcEngineDecisions::title(factsLocked(), vlcTitle);
 }
 
 bool QVlcPlayer::setTitle(int title)
@@ -160,15 +163,19 @@ bool QVlcPlayer::setTitle(int title)
     if (!m_pLibvlcPlayer)
         return false;
     const qint64 now = m_api->clockMs();
+    VlcRestart restart = VlcRestart::InPlace;
     {
         QMutexLocker lock(&m_mutex);
         if (title < 0 || title >= m_lstTitles.size())
             return false;
         VlcEngineFacts facts = factsLocked();
-        VlcEngineDecisions::titleChanged(facts, now);
+        restart = VlcEngineDecisions::titleChanged(facts, title, m_lstTitles.at(title)->length, now);
         storeLocked(facts);
     }
-    runInOrder([this, title](libvlc_media_player_t* player) { m_api->setTitle(player, title); });
+    if (restart != VlcRestart::InPlace)
+        restartDisc(title, -1, restart == VlcRestart::ToPause);
+    else
+        runInOrder([this, title](libvlc_media_player_t* player) { m_api->setTitle(player, title); });
     return true;
 }
 

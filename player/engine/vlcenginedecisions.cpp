@@ -14,6 +14,27 @@ void holdDiscAtStart(VlcEngineFlow& flow, qint64 nowMs)
     flow.clock.moveTo(0, nowMs);
 }
 
+// A disc moved while paused stays paused; held for its menu it plays on,
+// since a choice there is always followed by play().
+VlcRestart restartFor(VlcEngineFacts& facts, int title, qint64 length)
+{
+    VlcEngineFlow& flow = facts.flow;
+    const bool paused = flow.bAskedSinceReport ? flow.bPauseAsked : facts.nState == 3;
+    flow.restart = paused && !flow.bHeldAtStart ? VlcRestart::ToPause : VlcRestart::ToPlay;
+    flow.nRestartTitle = title;
+    flow.nRestartLength = length;
+    flow.bRestartLengthPending = true;
+    return flow.restart;
+}
+
+// A disc started again to be paused and resumed meanwhile: its start's
+// playing is news after all.
+void resumeRestart(VlcEngineFlow& flow)
+{
+    if (flow.restart == VlcRestart::ToPause)
+        flow.restart = VlcRestart::ToPlay;
+}
+
 } // namespace
 
 qint64 VlcDiscClock::at(qint64 nowMs) const
@@ -99,6 +120,8 @@ VlcTickPlan VlcEngineDecisions::tick(VlcEngineFacts& facts, const VlcTickSample&
         flow.bPauseAsked = false;
         flow.bAskedSinceReport = false;
         flow.bPauseAfterStart = false;
+        flow.restart = VlcRestart::InPlace;
+        flow.bRestartLengthPending = false;
         flow.clock = VlcDiscClock();
         return plan;
     }
@@ -132,8 +155,13 @@ VlcTickPlan VlcEngineDecisions::tick(VlcEngineFacts& facts, const VlcTickSample&
         // Reported once per end.
         plan.bTitleEnded = !flow.bTitleEndReported;
         flow.bTitleEndReported = true;
-        if (plan.bTitleEnded)
+        if (plan.bTitleEnded) {
             holdDiscAtStart(flow, sample.nowMs);
+            flow.restart = VlcRestart::ToPause;
+            flow.nRestartTitle = sample.vlcTitle;
+            flow.nRestartLength = facts.nLength;
+            flow.bRestartLengthPending = true;
+        }
     } else if (!flow.bHeldAtStart) {
         flow.bTitleEndReported = false;
     }
@@ -147,10 +175,16 @@ VlcEventPlan VlcEngineDecisions::event(
     VlcEngineFlow& flow = facts.flow;
     switch (type) {
     case kEventOpening:
+        // A disc the engine started again is no new medium.
+        if (flow.restart != VlcRestart::InPlace)
+            break;
         facts.nState = 1;
         plan.nEmitState = 1;
         break;
     case kEventPlaying:
+        if (flow.restart == VlcRestart::ToPause)
+            break; // on its way to the pause it was started for
+        flow.restart = VlcRestart::InPlace;
         if (facts.bStartPhase) {
             flow.bStartPlayingSeen = true;
             plan.bSampleStart = facts.bBluRay && flow.bStartVoutSeen;
@@ -163,6 +197,7 @@ VlcEventPlan VlcEngineDecisions::event(
             flow.clock.run(nowMs);
         break;
     case kEventPaused:
+        flow.restart = VlcRestart::InPlace;
         facts.nState = 3;
         plan.nEmitState = 3;
         flow.bAskedSinceReport = false;
@@ -200,6 +235,15 @@ VlcEventPlan VlcEngineDecisions::event(
     case kEventLengthChanged:
         if (value == 0)
             break;
+        // Started again, a disc passes other titles' lengths; only the
+        // length of the title it goes to is news, and only when it differs.
+        if (flow.bRestartLengthPending) {
+            if (value != flow.nRestartLength)
+                break;
+            flow.bRestartLengthPending = false;
+            if (value == facts.nLength)
+                break;
+        }
         facts.nLength = value;
         flow.bReadToTitleEnd = false;
         plan.bEmitLength = true;
@@ -253,6 +297,7 @@ VlcPauseStep VlcEngineDecisions::pause(VlcEngineFacts& facts, qint64 nowMs)
     flow.bPauseAsked = !paused;
     flow.bAskedSinceReport = true;
     if (paused) {
+        resumeRestart(flow);
         if (facts.bBluRay)
             flow.clock.run(nowMs);
         return VlcPauseStep::Resume;
@@ -269,19 +314,30 @@ void VlcEngineDecisions::play(VlcEngineFacts& facts, qint64 nowMs)
     flow.bPauseAsked = false;
     flow.bAskedSinceReport = true;
     flow.bPauseAfterStart = false;
+    resumeRestart(flow);
     if (facts.bBluRay && !facts.bStartPhase)
         flow.clock.run(nowMs);
 }
 
-void VlcEngineDecisions::seek(VlcEngineFacts& facts, qint64 targetMs, qint64 nowMs)
+VlcRestart VlcEngineDecisions::seek(VlcEngineFacts& facts, qint64 targetMs, int title, qint64 nowMs)
 {
     // A seek leaves the end that libvlc may just have read.
     facts.flow.bReadToTitleEnd = false;
-    if (facts.bBluRay)
-        facts.flow.clock.moveTo(targetMs, nowMs);
+    if (!facts.bBluRay)
+        return VlcRestart::InPlace;
+    facts.flow.clock.moveTo(targetMs, nowMs);
+    return restartFor(facts, VlcEngineDecisions::title(facts, title), facts.nLength);
 }
 
-void VlcEngineDecisions::titleChanged(VlcEngineFacts& facts, qint64 nowMs)
+int VlcEngineDecisions::title(const VlcEngineFacts& facts, int vlcTitle)
+{
+    return facts.flow.restart != VlcRestart::InPlace && facts.flow.nRestartTitle >= 0
+        ? facts.flow.nRestartTitle
+        : vlcTitle;
+}
+
+VlcRestart VlcEngineDecisions::titleChanged(
+    VlcEngineFacts& facts, int title, qint64 titleLength, qint64 nowMs)
 {
     // The new title's length may arrive while libvlc switches.
     facts.nLastTime = 0;
@@ -289,6 +345,7 @@ void VlcEngineDecisions::titleChanged(VlcEngineFacts& facts, qint64 nowMs)
     facts.flow.bTitleEndReported = false;
     facts.flow.bReadToTitleEnd = false;
     facts.flow.clock.moveTo(0, nowMs);
+    return facts.bBluRay ? restartFor(facts, title, titleLength) : VlcRestart::InPlace;
 }
 
 void VlcEngineDecisions::stopped(VlcEngineFacts& facts)
@@ -298,6 +355,8 @@ void VlcEngineDecisions::stopped(VlcEngineFacts& facts)
     flow.bPauseAsked = false;
     flow.bAskedSinceReport = false;
     flow.bPauseAfterStart = false;
+    flow.restart = VlcRestart::InPlace;
+    flow.bRestartLengthPending = false;
     flow.bTitleEndReported = false;
     flow.bReadToTitleEnd = false;
     flow.clock = VlcDiscClock();

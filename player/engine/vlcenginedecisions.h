@@ -29,6 +29,21 @@ struct VlcDiscClock
     void hold(qint64 nowMs);
 };
 
+// How a disc is moved. libvlc's input on a Blu-ray folder often stops
+// reading after a seek or a title change once it has read far ahead (the
+// picture stands still, then the disc ends); a fresh input put at the place
+// reads on. So a disc is moved by starting its input again there, and the
+// reports of that start are not news for the window.
+enum class VlcRestart
+{
+    // Moved in place (a file), or no restart under way.
+    InPlace,
+    // Started again and playing from the place.
+    ToPlay,
+    // Started again and paused at the place (the user's pause, a title's end).
+    ToPause,
+};
+
 // The engine's flow between reports, beside the members it shares with
 // libvlc's thread. Guarded by the player lock like them.
 struct VlcEngineFlow
@@ -55,6 +70,15 @@ struct VlcEngineFlow
     bool bAskedSinceReport = false;
     // A pause asked while the medium was still starting, carried out once it has.
     bool bPauseAfterStart = false;
+    // A disc's input started again by the engine and not yet playing or
+    // paused, with the title and length it is started at: its start reports
+    // other titles and lengths on the way.
+    VlcRestart restart = VlcRestart::InPlace;
+    int nRestartTitle = -1;
+    qint64 nRestartLength = 0;
+    // Until that start has reported the length it goes to (it may come
+    // after libvlc plays again).
+    bool bRestartLengthPending = false;
     VlcDiscClock clock;
 };
 
@@ -76,6 +100,7 @@ struct VlcTickSample
     qint64 vlcTime = 0;
     int vlcState = 0;
     qint64 nowMs = 0;
+    int vlcTitle = -1;
 };
 
 // What one poll tick reports and commands, in the order of its steps.
@@ -95,6 +120,8 @@ struct VlcTickPlan
     bool bRewindFile = false;
     bool bPauseAfterStart = false;
     bool bMute = false;
+    // A disc at its title's end: paused at the title's start for the menu,
+    // by starting the input again there.
     bool bTitleEnded = false;
 
     bool operator==(const VlcTickPlan& o) const;
@@ -156,8 +183,13 @@ public:
     static void opened(VlcEngineFacts& facts, bool bBluRay);
     static VlcPauseStep pause(VlcEngineFacts& facts, qint64 nowMs);
     static void play(VlcEngineFacts& facts, qint64 nowMs);
-    static void seek(VlcEngineFacts& facts, qint64 targetMs, qint64 nowMs);
-    static void titleChanged(VlcEngineFacts& facts, qint64 nowMs);
+    // Both answer how libvlc is moved there: in place (a file), or by
+    // starting the disc's input again, playing or paused.
+    // title: libvlc's current title (a seek) or the one chosen and its length.
+    static VlcRestart seek(VlcEngineFacts& facts, qint64 targetMs, int title, qint64 nowMs);
+    static VlcRestart titleChanged(VlcEngineFacts& facts, int title, qint64 titleLength, qint64 nowMs);
+    // The title libvlc plays, or the one a restart is taking it to.
+    static int title(const VlcEngineFacts& facts, int vlcTitle);
     static void stopped(VlcEngineFacts& facts);
 
     // Where the medium plays, for the chapter and the time shown.

@@ -105,6 +105,17 @@ bool playDisc(MainWindowRig& rig, const Tracks& audio = kTwoAudio)
     return rig.fake->waitForCall(QStringLiteral("play"), nFrom);
 }
 
+// Where libvlc was told to take the disc since the call count from.
+QStringList discMoves(MainWindowRig& rig, int from)
+{
+    QStringList moves;
+    for (const QString& call : rig.fake->callsSince(from)) {
+        if (call.startsWith(QLatin1String("setTitle ")) || call.startsWith(QLatin1String("setTime ")))
+            moves << call;
+    }
+    return moves;
+}
+
 // Puts the disc there and lets the poll report it, so the window updates
 // its previous/next controls. libvlc's own time on a disc is its read
 // position, which the engine does not take for the disc's.
@@ -112,8 +123,13 @@ bool placeAt(MainWindowRig& rig, int title, qint64 ms)
 {
     rig.fake->titleNumber = title;
     QSignalSpy times(rig.player, &QVlcPlayer::timeChanged);
+    const int from = rig.fake->callCount();
     rig.player->seek(float(ms / 1000.0));
+    // The disc's input starts again there and plays.
+    if (!rig.fake->waitForCall(QStringLiteral("setTime %1").arg(ms), from))
+        return false;
     rig.fake->currentTime = ms + 30000;
+    rig.event(libvlc_MediaPlayerPlaying);
     return times.wait(10000) || !times.isEmpty();
 }
 
@@ -249,11 +265,11 @@ void TestMainWindowMenus::titlesAndChapters()
 
     int from = rig.fake->callCount();
     ui->menuCharter->actions().at(2)->trigger();
-    QCOMPARE(rig.fake->callsSince(from), QStringList({ "setTime 20000" }));
+    QTRY_COMPARE(discMoves(rig, from), QStringList({ "setTime 20000" }));
 
     from = rig.fake->callCount();
     ui->menuTitle->actions().at(1)->trigger();
-    QCOMPARE(rig.fake->callsSince(from), QStringList({ "setTitle 1" }));
+    QTRY_COMPARE(discMoves(rig, from), QStringList({ "setTitle 1" }));
     QCOMPARE(markedAfterOpening(ui->menuTitle), 1);
     emit ui->menuControls->aboutToShow();
     QCOMPARE(texts(ui->menuCharter), QStringList({ "Chapter A&&B", "Chapter C" }));
@@ -274,13 +290,14 @@ void TestMainWindowMenus::choicesBehindTheBluRayMenu()
     QVERIFY(!w.bluRayMenu()->isHidden());
     QCOMPARE(rig.fake->callsSince(from), QStringList({ "setPause 1" }));
 
-    // A chapter chosen while the Blu-ray menu shows seeks and resumes.
+    // A chapter chosen while the Blu-ray menu shows seeks and resumes: the
+    // disc's input starts again at the chapter.
     from = rig.fake->callCount();
     ui->menuCharter->actions().at(1)->trigger();
-    QTRY_COMPARE(rig.fake->callsSince(from), QStringList({ "setTime 10000", "play" }));
+    QTRY_COMPARE(rig.fake->callsSince(from), QStringList({ "stop", "play", "setTime 10000", "play" }));
     from = rig.fake->callCount();
     ui->menuTitle->actions().at(1)->trigger();
-    QTRY_COMPARE(rig.fake->callsSince(from), QStringList({ "setTitle 1", "play" }));
+    QTRY_COMPARE(rig.fake->callsSince(from), QStringList({ "stop", "play", "setTitle 1", "play" }));
 }
 
 // A disc's clock may report nothing for many seconds after a chapter is
@@ -357,24 +374,32 @@ void TestMainWindowMenus::previousNext()
 
     // The commands go where the controls say, and nowhere at the ends; each
     // one moves the disc, which the next one starts from again.
+    const auto moved = [&](int from, const QString& call) {
+        return QTest::qWaitFor([&] { return rig.fake->callsSince(from).contains(call); }, 10000)
+            && discMoves(rig, from).filter(QStringLiteral("setTime")) == QStringList { call };
+    };
+    const auto stays = [&](int from) {
+        QTest::qWait(300);
+        return discMoves(rig, from).isEmpty();
+    };
     int from = rig.fake->callCount();
     w.form()->btnPrev->click();
-    QCOMPARE(rig.fake->callsSince(from), prevCall.isEmpty() ? QStringList() : QStringList { prevCall });
+    QVERIFY(prevCall.isEmpty() ? stays(from) : moved(from, prevCall));
     QVERIFY(placeAt(rig, title, ms + 1000));
     from = rig.fake->callCount();
     w.form()->actionNext_Chapter->trigger();
-    QCOMPARE(rig.fake->callsSince(from), nextCall.isEmpty() ? QStringList() : QStringList { nextCall });
+    QVERIFY(nextCall.isEmpty() ? stays(from) : moved(from, nextCall));
     QVERIFY(placeAt(rig, title, ms));
     from = rig.fake->callCount();
     w.controlPanel()->form()->btnNext->click();
-    QCOMPARE(rig.fake->callsSince(from), nextCall.isEmpty() ? QStringList() : QStringList { nextCall });
+    QVERIFY(nextCall.isEmpty() ? stays(from) : moved(from, nextCall));
 
     from = rig.fake->callCount();
     w.form()->actionPrevious_Title->setEnabled(true);
     w.form()->actionPrevious_Title->trigger();
     w.form()->actionNext_Title->setEnabled(true);
     w.form()->actionNext_Title->trigger();
-    QCOMPARE(rig.fake->callsSince(from), QStringList({ "setTitle 1" }));
+    QTRY_COMPARE(discMoves(rig, from), QStringList({ "setTitle 1" }));
 
     // At the last title Next Title closes and Previous Title opens.
     QVERIFY(placeAt(rig, 1, 1000));
@@ -385,7 +410,7 @@ void TestMainWindowMenus::previousNext()
     w.form()->actionNext_Title->setEnabled(true);
     w.form()->actionNext_Title->trigger();
     w.form()->actionPrevious_Title->trigger();
-    QCOMPARE(rig.fake->callsSince(from), QStringList({ "setTitle 0" }));
+    QTRY_COMPARE(discMoves(rig, from), QStringList({ "setTitle 0" }));
 }
 
 void TestMainWindowMenus::previousNextBehindTheBluRayMenu()

@@ -8,6 +8,7 @@ Q_DECLARE_METATYPE(VlcEngineFacts)
 Q_DECLARE_METATYPE(VlcTickSample)
 Q_DECLARE_METATYPE(VlcTickPlan)
 Q_DECLARE_METATYPE(VlcPauseStep)
+Q_DECLARE_METATYPE(VlcRestart)
 
 namespace QTest {
 
@@ -113,6 +114,8 @@ private slots:
     void pauseGoesByWhatWasAsked_data();
     void pauseGoesByWhatWasAsked();
     void discPositionFollowsCommands();
+    void movingADisc_data();
+    void movingADisc();
     void newMediumAndStopStartAgain_data();
     void newMediumAndStopStartAgain();
 };
@@ -361,23 +364,85 @@ void TestEngineDecisions::discPositionFollowsCommands()
 {
     VlcEngineFacts facts = discHeld(90000);
     bool tracksLoaded = true;
-    VlcEngineDecisions::seek(facts, 60000, kNow);
+    // Held for the menu, the disc is started again at the chapter and plays.
+    QCOMPARE(VlcEngineDecisions::seek(facts, 60000, 0, kNow), VlcRestart::ToPlay);
     QCOMPARE(VlcEngineDecisions::position(facts, 43547, kNow + 1000), qint64(60000));
     QCOMPARE(VlcEngineDecisions::pause(facts, kNow), VlcPauseStep::Resume);
     // libvlc still shows the read position from before the seek.
     QCOMPARE(VlcEngineDecisions::tick(facts, sample(43547, 3, kNow + 1000)), reportOnly(61000));
     VlcEngineDecisions::event(facts, tracksLoaded, true, VlcEngineDecisions::kEventPlaying, 0, kNow + 1200);
+    QCOMPARE(facts.flow.restart, VlcRestart::InPlace);
     QCOMPARE(VlcEngineDecisions::position(facts, 43547, kNow + 5000), qint64(65000));
     // A title chosen: its start.
-    VlcEngineDecisions::titleChanged(facts, kNow + 5000);
+    QCOMPARE(VlcEngineDecisions::titleChanged(facts, 1, 70000, kNow + 5000), VlcRestart::ToPlay);
+    QCOMPARE(VlcEngineDecisions::title(facts, 0), 1);
     QCOMPARE(VlcEngineDecisions::position(facts, 43547, kNow + 5000), qint64(0));
     QCOMPARE(facts.nLength, qint64(0));
+    // The new title's length arrives with its start; then it plays.
+    VlcEngineDecisions::event(
+        facts, tracksLoaded, true, VlcEngineDecisions::kEventLengthChanged, 70000, kNow + 5100);
+    QCOMPARE(facts.nLength, qint64(70000));
+    VlcEngineDecisions::event(facts, tracksLoaded, true, VlcEngineDecisions::kEventPlaying, 0, kNow + 5200);
+    QCOMPARE(VlcEngineDecisions::title(facts, 1), 1);
     // Paused by the user, the position stands; it never passes the length.
-    facts.nLength = 70000;
     QCOMPARE(VlcEngineDecisions::pause(facts, kNow + 8000), VlcPauseStep::Pause);
     QCOMPARE(VlcEngineDecisions::position(facts, 0, kNow + 20000), qint64(3000));
     VlcEngineDecisions::play(facts, kNow + 20000);
     QCOMPARE(VlcEngineDecisions::position(facts, 0, kNow + 200000), qint64(70000));
+}
+
+void TestEngineDecisions::movingADisc_data()
+{
+    QTest::addColumn<VlcEngineFacts>("facts");
+    QTest::addColumn<VlcRestart>("restart");
+
+    VlcEngineFacts userPaused = discPlaying(30000, -1);
+    userPaused.nState = 3;
+    VlcEngineFacts pauseAsked = discPlaying(30000, kNow - 100);
+    pauseAsked.flow.bPauseAsked = true;
+    pauseAsked.flow.bAskedSinceReport = true;
+    QTest::newRow("a file seeks in place") << filePlaying(1000, 8000) << VlcRestart::InPlace;
+    QTest::newRow("held for the menu: plays from the place") << discHeld() << VlcRestart::ToPlay;
+    QTest::newRow("playing: plays on from the place") << discPlaying(30000, kNow - 500) << VlcRestart::ToPlay;
+    QTest::newRow("paused by the user: stays paused") << userPaused << VlcRestart::ToPause;
+    QTest::newRow("a pause asked, libvlc still playing: stays paused") << pauseAsked << VlcRestart::ToPause;
+}
+
+// A disc is moved by starting its input again; what that start reports on
+// its way is no news: no opening, no other title's length, no playing on the
+// way to a pause.
+void TestEngineDecisions::movingADisc()
+{
+    QFETCH(VlcEngineFacts, facts);
+    QFETCH(VlcRestart, restart);
+    bool tracksLoaded = true;
+    const int stateBefore = facts.nState;
+    const qint64 length = facts.nLength;
+    QCOMPARE(VlcEngineDecisions::seek(facts, 45000, 1, kNow), restart);
+    if (restart == VlcRestart::InPlace)
+        return;
+    QCOMPARE(VlcEngineDecisions::title(facts, -1), 1);
+    using D = VlcEngineDecisions;
+    QCOMPARE(D::event(facts, tracksLoaded, true, D::kEventOpening, 0, kNow).nEmitState, -1);
+    const VlcEventPlan otherLength = D::event(facts, tracksLoaded, true, D::kEventLengthChanged, 70000, kNow);
+    QVERIFY(!otherLength.bEmitLength && !otherLength.bClearTracks);
+    QVERIFY(!D::event(facts, tracksLoaded, true, D::kEventLengthChanged, length, kNow).bEmitLength);
+    QCOMPARE(facts.nLength, length);
+    QCOMPARE(facts.nState, stateBefore);
+    if (restart == VlcRestart::ToPause) {
+        // Resumed before the start is done, its playing counts.
+        VlcEngineFacts resumed = facts;
+        QCOMPARE(D::pause(resumed, kNow), VlcPauseStep::Resume);
+        QCOMPARE(D::event(resumed, tracksLoaded, true, D::kEventPlaying, 0, kNow).nEmitState, 2);
+        QCOMPARE(D::event(facts, tracksLoaded, true, D::kEventPlaying, 0, kNow).nEmitState, -1);
+        QCOMPARE(D::event(facts, tracksLoaded, true, D::kEventPaused, 0, kNow).nEmitState, 3);
+        QCOMPARE(D::position(facts, 0, kNow + 5000), qint64(45000));
+    } else {
+        QCOMPARE(D::event(facts, tracksLoaded, true, D::kEventPlaying, 0, kNow).nEmitState, 2);
+    }
+    QCOMPARE(facts.flow.restart, VlcRestart::InPlace);
+    // Done: libvlc's own reports count again.
+    QCOMPARE(D::event(facts, tracksLoaded, true, D::kEventOpening, 0, kNow).nEmitState, 1);
 }
 
 void TestEngineDecisions::newMediumAndStopStartAgain_data()

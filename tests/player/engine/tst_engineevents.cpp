@@ -597,9 +597,13 @@ void TestEngineEvents::titleEnd()
     QCOMPARE(rig.log.first(), "time " + num(position / 1000.0));
     if (ended) {
         QCOMPARE(rig.log.mid(0, 2), (QStringList { "time " + num(position / 1000.0), "titleEnded" }));
+        // Paused at the title's start: its input started again there, then
+        // paused once it plays.
+        QTRY_VERIFY(rig.fake->callsSince(before).contains(QStringLiteral("setPause 1")));
         const QStringList calls = rig.fake->callsSince(before);
-        QVERIFY(calls.indexOf(QStringLiteral("setPause 1")) >= 0);
-        QCOMPARE(calls.indexOf(QStringLiteral("setTime 0")), calls.indexOf(QStringLiteral("setPause 1")) + 1);
+        QVERIFY(calls.indexOf(QStringLiteral("stop")) >= 0);
+        QVERIFY(calls.indexOf(QStringLiteral("stop")) < calls.indexOf(QStringLiteral("play")));
+        QVERIFY(calls.indexOf(QStringLiteral("play")) < calls.indexOf(QStringLiteral("setPause 1")));
     }
 }
 
@@ -879,28 +883,39 @@ void TestEngineEvents::titlesAndChapters()
     QCOMPARE(rig.player->currentChapter(), 0);
     rig.player->seek(600.0f);
     QCOMPARE(rig.player->currentChapter(), 1);
-    rig.player->seek(float((h1m5s3 + 1) / 1000.0));
+    rig.player->seek(float(h1m5s3 / 1000.0) + 0.5f);
     QCOMPARE(rig.player->currentChapter(), 2);
+    // The disc's input started again plays: libvlc names the title again.
+    QVERIFY(rig.fake->waitForCall(QStringLiteral("setTime %1").arg(h1m5s3 + 500)));
+    rig.event(libvlc_MediaPlayerPlaying);
     rig.fake->titleNumber = 1;
     QCOMPARE(rig.player->currentChapter(), -1); // a title without chapters, time not 0
     rig.fake->titleNumber = 3;
     QCOMPARE(rig.player->currentChapter(), -1);
 
-    rig.fake->titleNumber = 0;
-    QVERIFY(rig.player->setChapter(2));
-    QCOMPARE(rig.fake->calls().last(), QStringLiteral("setTime %1").arg(h1m5s3));
+    // No chapter beyond the title's, none of a title without chapters.
     const int before = rig.fake->callCount();
+    rig.fake->titleNumber = 0;
     QVERIFY(!rig.player->setChapter(3));
     QVERIFY(!rig.player->setChapter(-1));
     rig.fake->titleNumber = 1;
     QVERIFY(!rig.player->setChapter(0));
     QCOMPARE(rig.fake->callCount(), before);
 
+    rig.fake->titleNumber = 0;
+    int from = rig.fake->callCount();
+    QVERIFY(rig.player->setChapter(2));
+    QVERIFY(rig.fake->waitForCall(QStringLiteral("setTime %1").arg(h1m5s3), from));
+    rig.event(libvlc_MediaPlayerPlaying);
+
+    from = rig.fake->callCount();
     QVERIFY(rig.player->setTitle(2));
-    QCOMPARE(rig.fake->calls().last(), QStringLiteral("setTitle 2"));
+    QVERIFY(rig.fake->waitForCall(QStringLiteral("setTitle 2"), from));
+    from = rig.fake->callCount();
     QVERIFY(!rig.player->setTitle(3));
     QVERIFY(!rig.player->setTitle(-1));
-    QCOMPARE(rig.fake->calls().last(), QStringLiteral("setTitle 2"));
+    QTest::qWait(200);
+    QCOMPARE(rig.fake->callsSince(from).filter(QStringLiteral("setTitle")), QStringList());
 
     // The title list is built once per media.
     rig.event(libvlc_MediaPlayerLengthChanged, 5000);

@@ -171,7 +171,10 @@ void TestBluRayMenuEngine::chapterChoicePlaysAndCloses()
     QCOMPARE(commands(), QStringList());
 
     clickRow(m_subItems, 2);
-    QTRY_COMPARE(commands(), QStringList({ QStringLiteral("setTime 45000"), QStringLiteral("play") }));
+    // The disc's input starts again at the chapter and plays.
+    QTRY_COMPARE(commands(),
+        QStringList({ QStringLiteral("stop"), QStringLiteral("play"), QStringLiteral("setTime 45000"),
+            QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 }
 
@@ -223,7 +226,9 @@ void TestBluRayMenuEngine::otherTitlePlaysAndCloses()
     QCOMPARE(m_subItems->currentRow(), 0);
 
     clickRow(m_subItems, 1);
-    QTRY_COMPARE(commands(), QStringList({ QStringLiteral("setTitle 1"), QStringLiteral("play") }));
+    QTRY_COMPARE(commands(),
+        QStringList({ QStringLiteral("stop"), QStringLiteral("play"), QStringLiteral("setTitle 1"),
+            QStringLiteral("play") }));
     QVERIFY(m_subItems->isHidden());
 
     // The chapters now follow the second title.

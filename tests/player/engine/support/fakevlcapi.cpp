@@ -286,6 +286,8 @@ void FakeVlcApi::setXWindow(libvlc_media_player_t*, quint32 window)
 int FakeVlcApi::play(libvlc_media_player_t*)
 {
     log(QStringLiteral("play"));
+    // As libvlc once the input runs; a test scripts other states itself.
+    state = libvlc_Playing;
     return 0;
 }
 
