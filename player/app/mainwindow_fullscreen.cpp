@@ -43,6 +43,10 @@ void MainWindow::setFullScreen()
             m_pControlPanel->addAction(escape);
     }
     m_bFullScreen = true;
+    // The overlay must not take the keyboard from the picture: Escape and
+    // "f" are the picture's keys.
+    if (m_pAdWidget)
+        m_pAdWidget->setAttribute(Qt::WA_ShowWithoutActivating);
     showAdWidget();
 }
 

@@ -1,13 +1,18 @@
 #include "vlcvideowidget.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
+
+#include "windowmanagerstate.h"
 
 namespace {
 
@@ -20,12 +25,24 @@ constexpr int kWindowBit = 0x01;
 constexpr int kToWindowMask = 0x12;
 constexpr int kToChildMask = 0x13;
 
+// How often a pending change between full screen and the window looks for
+// the window manager's answers, and how long it waits for them at most: a
+// window manager that never answers must not keep the surface in between.
+constexpr int kTransitionPollMs = 20;
+constexpr qint64 kTransitionTimeoutMs = 10000;
+// Checks in a row that must find a surface back in the window where the
+// layout put it.
+constexpr int kSettledChecks = 3;
+
 } // namespace
 
 VlcVideoWidget::VlcVideoWidget(QWidget* parent)
     : QFrame(parent, Qt::WindowFlags())
 {
     setAttribute(Qt::WA_MouseTracking);
+    // A click on the picture gives it the keyboard, so that its keys ("f",
+    // Escape) reach it.
+    setFocusPolicy(Qt::ClickFocus);
 
     m_pLayout = new QHBoxLayout(this);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
@@ -36,6 +53,10 @@ VlcVideoWidget::VlcVideoWidget(QWidget* parent)
 
     m_pMouseHideTimer = new QTimer(this);
     connect(m_pMouseHideTimer, &QTimer::timeout, this, &VlcVideoWidget::hideMouse);
+
+    m_pTransitionTimer = new QTimer(this);
+    m_pTransitionTimer->setInterval(kTransitionPollMs);
+    connect(m_pTransitionTimer, &QTimer::timeout, this, &VlcVideoWidget::checkTransition);
 }
 
 VlcVideoWidget::~VlcVideoWidget()
@@ -92,26 +113,163 @@ void VlcVideoWidget::disableMouseHide() { m_bMouseHide = false; }
 
 void VlcVideoWidget::toggleFullscreen()
 {
+    // Each call reverses the one before; while the window manager has not
+    // answered the last change, the next one waits for it.
+    m_bWantFullScreen = !m_bWantFullScreen;
+    if (m_transition == Transition::Idle)
+        startTransition();
+}
+
+void VlcVideoWidget::startTransition()
+{
+    if (m_bWantFullScreen && !isWindow())
+        enterFullscreen();
+    else if (!m_bWantFullScreen && isWindow())
+        leaveFullscreen();
+    else
+        finishTransition();
+}
+
+void VlcVideoWidget::enterFullscreen()
+{
     ensurePolished();
     const QPoint screenPos = mapToGlobal(QPoint(0, 0));
     const int flags = int(windowFlags());
 
-    if (!isFullScreen()) {
-        setWindowFlags(Qt::WindowFlags((flags | kWindowBit) ^ kToWindowMask));
-        move(screenPos);
-        // Where no window manager applies the full-screen state (a bare X
-        // display), the window still covers the screen it is on.
-        if (const QScreen* screen = QGuiApplication::screenAt(screenPos))
-            setGeometry(screen->geometry());
-        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowFullScreen);
-        show();
-        activateWindow();
-    } else {
-        setWindowFlags(Qt::WindowFlags(flags ^ kToChildMask));
-        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-        QApplication::restoreOverrideCursor();
-        show();
+    m_transition = Transition::Entering;
+    m_transitionClock.start();
+    setWindowFlags(Qt::WindowFlags((flags | kWindowBit) ^ kToWindowMask));
+    move(screenPos);
+    // Where no window manager applies the full-screen state (a bare X
+    // display), the window still covers the screen it is on.
+    if (const QScreen* screen = QGuiApplication::screenAt(screenPos))
+        setGeometry(screen->geometry());
+    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowFullScreen);
+    show();
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+    m_pTransitionTimer->start();
+}
+
+void VlcVideoWidget::leaveFullscreen()
+{
+    m_transition = Transition::Leaving;
+    m_transitionClock.start();
+    // Withdrawn first, as a window: a window manager that still manages the
+    // window would otherwise take it back to the root window (as its own
+    // answer to the unmap) after it became the child of the main window.
+    hide();
+    // Out of full screen from now on for everyone who asks, also while the
+    // window manager still answers.
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    QApplication::restoreOverrideCursor();
+    if (WindowManagerState::isReleased(internalWinId())) {
+        becomeChild();
+        return;
     }
+    m_pTransitionTimer->start();
+}
+
+void VlcVideoWidget::becomeChild()
+{
+    const int flags = int(windowFlags());
+    m_transition = Transition::Settling;
+    m_nSettledChecks = 0;
+    setWindowFlags(Qt::WindowFlags(flags ^ kToChildMask));
+    show();
+    relayout();
+    // The main window had given the keyboard away to the full-screen window.
+    if (QWidget* main = window(); main != this) {
+        main->activateWindow();
+        main->raise();
+    }
+    setFocus(Qt::OtherFocusReason);
+    m_pTransitionTimer->start();
+}
+
+void VlcVideoWidget::relayout()
+{
+    // The layout skipped the surface while it was a window of its own, and
+    // its cached geometry is still what it gave before; both must go.
+    QWidget* parent = parentWidget();
+    if (QLayout* layout = parent ? parent->layout() : nullptr) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+void VlcVideoWidget::checkTransition()
+{
+    switch (m_transition) {
+    case Transition::Entering: {
+        const QRect screen = this->screen() ? this->screen()->geometry() : QRect();
+        const QWindow* handle = windowHandle();
+        const bool shown = handle && handle->isExposed() && geometry() == screen
+            && WindowManagerState::isShownAt(internalWinId(), screen);
+        if (!shown && !transitionTimedOut())
+            return;
+        // The window manager may have given the keyboard to another window
+        // while it mapped this one.
+        activateWindow();
+        setFocus(Qt::OtherFocusReason);
+        finishTransition();
+        return;
+    }
+    case Transition::Leaving:
+        if (WindowManagerState::isReleased(internalWinId()) || transitionTimedOut())
+            becomeChild();
+        return;
+    case Transition::Settling: {
+        const QRect onScreen(mapToGlobal(QPoint(0, 0)), size());
+        const WId native = internalWinId();
+        if (!native || WindowManagerState::isShownAt(native, onScreen))
+            ++m_nSettledChecks;
+        else
+            m_nSettledChecks = 0;
+        if (m_nSettledChecks >= kSettledChecks || transitionTimedOut())
+            finishTransition();
+        return;
+    }
+    case Transition::Idle:
+        m_pTransitionTimer->stop();
+        return;
+    }
+}
+
+bool VlcVideoWidget::transitionTimedOut() const
+{
+    if (m_transitionClock.elapsed() < kTransitionTimeoutMs)
+        return false;
+    qDebug() << "The window manager did not answer a full-screen change in time";
+    return true;
+}
+
+void VlcVideoWidget::finishTransition()
+{
+    m_pTransitionTimer->stop();
+    m_transition = Transition::Idle;
+    // A toggle that came while the window manager was answering.
+    if (m_bWantFullScreen != isWindow()) {
+        startTransition();
+        return;
+    }
+    emit fullscreenSettled(m_bWantFullScreen);
+}
+
+bool VlcVideoWidget::event(QEvent* event)
+{
+    // The window manager's answers to the full-screen window (its place on
+    // the screen) may still arrive once it is a child again; the layout's
+    // place wins over them.
+    if (m_transition == Transition::Settling && !isWindow()
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        m_nSettledChecks = 0;
+        QTimer::singleShot(0, this, [this] {
+            if (!isWindow())
+                relayout();
+        });
+    }
+    return QFrame::event(event);
 }
 
 void VlcVideoWidget::hideMouse()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QPoint>
 
@@ -38,6 +39,9 @@ public:
 
     QWidget* renderWindow() const { return m_pRenderWindow; }
     bool isMouseHideEnabled() const { return m_bMouseHide; }
+    // A change between full screen and the window that still waits for the
+    // window manager's answers; further toggles are applied after it.
+    bool isFullscreenChanging() const { return m_transition != Transition::Idle; }
 
 Q_SIGNALS:
     void fullscreen();
@@ -50,6 +54,9 @@ Q_SIGNALS:
     // which libvlc never sees over an embedded window on X11.
     void fullscreenKey();
     void leaveFullscreenKey();
+    // Every toggle asked for has been carried out and the window manager has
+    // answered: the surface is full screen, or back in its place in the window.
+    void fullscreenSettled(bool bFullScreen);
 
 public Q_SLOTS:
     void enableMouseHide();
@@ -58,6 +65,7 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void hideMouse();
+    void checkTransition();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -65,11 +73,36 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    enum class Transition
+    {
+        Idle,
+        Entering,
+        // Withdrawn as a window; becomes a child once the window manager let go.
+        Leaving,
+        // A child again; waits until its place in the layout holds.
+        Settling
+    };
+
+    void startTransition();
+    void enterFullscreen();
+    void leaveFullscreen();
+    void becomeChild();
+    void relayout();
+    void finishTransition();
+    bool transitionTimedOut() const;
+
     QWidget* m_pRenderWindow = nullptr;
     QHBoxLayout* m_pLayout = nullptr;
     QTimer* m_pMouseHideTimer = nullptr;
     bool m_bMouseHide = false;
     QVlcPlayer* m_pPlayer = nullptr;
+    // The mode the last toggle asked for.
+    bool m_bWantFullScreen = false;
+    Transition m_transition = Transition::Idle;
+    QTimer* m_pTransitionTimer = nullptr;
+    QElapsedTimer m_transitionClock;
+    int m_nSettledChecks = 0;
 };
