@@ -40,8 +40,9 @@ if [ "${VT_TEST_OWN_DISPLAY:-0}" = 1 ]; then
     Xvfb -displayfd 3 -screen 0 "${VT_TEST_SCREEN:-1920x1080x24}" -nolisten tcp \
         3>"$base/display" >"$base/xvfb.log" 2>&1 &
     xvfb_pid=$!
+    # The number is complete once its line ends.
     for _ in $(seq 1 600); do
-        [ -s "$base/display" ] && break
+        [ "$(wc -l <"$base/display")" -ge 1 ] && break
         if ! kill -0 "$xvfb_pid" 2>/dev/null; then
             echo "run-test: the private X server did not start:" >&2
             cat "$base/xvfb.log" >&2
@@ -49,7 +50,7 @@ if [ "${VT_TEST_OWN_DISPLAY:-0}" = 1 ]; then
         fi
         sleep 0.1
     done
-    if [ ! -s "$base/display" ]; then
+    if [ "$(wc -l <"$base/display")" -lt 1 ]; then
         echo "run-test: the private X server did not come up within 60 s" >&2
         exit 1
     fi
@@ -61,22 +62,32 @@ if [ "${VT_TEST_OWN_DISPLAY:-0}" = 1 ]; then
     openbox)
         # Its own empty configuration folder: no user's settings, no autostart.
         mkdir -p "$base/config/openbox"
-        openbox --sm-disable >"$base/wm.log" 2>&1 &
-        wm_pid=$!
-        # A window manager announces itself with this property on the root
-        # window once it manages the display.
-        for _ in $(seq 1 1200); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-            if ! kill -0 "$wm_pid" 2>/dev/null; then
-                echo "run-test: openbox did not start:" >&2
-                cat "$base/wm.log" >&2
-                exit 1
-            fi
-            sleep 0.1
-        done
-        if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            echo "run-test: openbox did not take the display within 120 s" >&2
+        managed=0
+        for attempt in 1 2 3 4 5; do
+            openbox --sm-disable >"$base/wm.log" 2>&1 &
+            wm_pid=$!
+            # A window manager announces itself with this property on the
+            # root window once it manages the display.
+            for _ in $(seq 1 1200); do
+                if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                    managed=1
+                    break
+                fi
+                kill -0 "$wm_pid" 2>/dev/null || break
+                sleep 0.1
+            done
+            [ "$managed" = 1 ] && break
+            # Gone early (seen once: it could not open the fresh display);
+            # a later try finds the display ready.
+            kill "$wm_pid" 2>/dev/null
+            wait "$wm_pid" 2>/dev/null
+            wm_pid=""
+            echo "run-test: openbox try $attempt did not take the display:" >&2
             cat "$base/wm.log" >&2
+            sleep 1
+        done
+        if [ "$managed" != 1 ]; then
+            echo "run-test: openbox did not take the display" >&2
             exit 1
         fi
         ;;

@@ -30,6 +30,7 @@ constexpr int kToChildMask = 0x13;
 // window manager that never answers must not keep the surface in between.
 constexpr int kTransitionPollMs = 20;
 constexpr qint64 kTransitionTimeoutMs = 10000;
+constexpr int kTransitionTimeoutPolls = int(kTransitionTimeoutMs / kTransitionPollMs / 2);
 // Checks in a row that must find a surface back in the window where the
 // layout put it.
 constexpr int kSettledChecks = 3;
@@ -122,6 +123,7 @@ void VlcVideoWidget::toggleFullscreen()
 
 void VlcVideoWidget::startTransition()
 {
+    m_nPressesInPlace = 0;
     if (m_bWantFullScreen && !isWindow())
         enterFullscreen();
     else if (!m_bWantFullScreen && isWindow())
@@ -138,6 +140,7 @@ void VlcVideoWidget::enterFullscreen()
 
     m_transition = Transition::Entering;
     m_transitionClock.start();
+    m_nTransitionPolls = 0;
     setWindowFlags(Qt::WindowFlags((flags | kWindowBit) ^ kToWindowMask));
     move(screenPos);
     // Where no window manager applies the full-screen state (a bare X
@@ -155,6 +158,7 @@ void VlcVideoWidget::leaveFullscreen()
 {
     m_transition = Transition::Leaving;
     m_transitionClock.start();
+    m_nTransitionPolls = 0;
     // Withdrawn first, as a window: a window manager that still manages the
     // window would otherwise take it back to the root window (as its own
     // answer to the unmap) after it became the child of the main window.
@@ -174,6 +178,8 @@ void VlcVideoWidget::becomeChild()
 {
     const int flags = int(windowFlags());
     m_transition = Transition::Settling;
+    m_transitionClock.start();
+    m_nTransitionPolls = 0;
     m_nSettledChecks = 0;
     setWindowFlags(Qt::WindowFlags(flags ^ kToChildMask));
     show();
@@ -196,10 +202,12 @@ void VlcVideoWidget::relayout()
         layout->invalidate();
         layout->activate();
     }
+    m_rectLaidOut = geometry();
 }
 
 void VlcVideoWidget::checkTransition()
 {
+    ++m_nTransitionPolls;
     switch (m_transition) {
     case Transition::Entering: {
         const QRect screen = this->screen() ? this->screen()->geometry() : QRect();
@@ -220,9 +228,16 @@ void VlcVideoWidget::checkTransition()
             becomeChild();
         return;
     case Transition::Settling: {
-        const QRect onScreen(mapToGlobal(QPoint(0, 0)), size());
+        // The window manager's answers to the full-screen window (its place
+        // on the screen) may still arrive once it is a child again; the
+        // layout's place wins over them.
+        if (geometry() != m_rectLaidOut) {
+            relayout();
+            m_nSettledChecks = 0;
+            return;
+        }
         const WId native = internalWinId();
-        if (!native || WindowManagerState::isShownAt(native, onScreen))
+        if (!native || WindowManagerState::isShownAt(native, QRect(mapToGlobal(QPoint(0, 0)), size())))
             ++m_nSettledChecks;
         else
             m_nSettledChecks = 0;
@@ -238,7 +253,9 @@ void VlcVideoWidget::checkTransition()
 
 bool VlcVideoWidget::transitionTimedOut() const
 {
-    if (m_transitionClock.elapsed() < kTransitionTimeoutMs)
+    // Counted in looks as well as in time: a program kept busy for a while
+    // has not looked for the answers yet.
+    if (m_transitionClock.elapsed() < kTransitionTimeoutMs || m_nTransitionPolls < kTransitionTimeoutPolls)
         return false;
     qDebug() << "The window manager did not answer a full-screen change in time";
     return true;
@@ -248,28 +265,13 @@ void VlcVideoWidget::finishTransition()
 {
     m_pTransitionTimer->stop();
     m_transition = Transition::Idle;
+    m_nPressesInPlace = 0;
     // A toggle that came while the window manager was answering.
     if (m_bWantFullScreen != isWindow()) {
         startTransition();
         return;
     }
     emit fullscreenSettled(m_bWantFullScreen);
-}
-
-bool VlcVideoWidget::event(QEvent* event)
-{
-    // The window manager's answers to the full-screen window (its place on
-    // the screen) may still arrive once it is a child again; the layout's
-    // place wins over them.
-    if (m_transition == Transition::Settling && !isWindow()
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        m_nSettledChecks = 0;
-        QTimer::singleShot(0, this, [this] {
-            if (!isWindow())
-                relayout();
-        });
-    }
-    return QFrame::event(event);
 }
 
 void VlcVideoWidget::hideMouse()
@@ -286,6 +288,7 @@ void VlcVideoWidget::hideMouse()
 void VlcVideoWidget::mousePressEvent(QMouseEvent* event)
 {
     event->ignore();
+    ++m_nPressesInPlace;
     if (event->button() == Qt::RightButton) {
         QApplication::restoreOverrideCursor();
         emit rightClick(event->globalPos());
@@ -295,6 +298,11 @@ void VlcVideoWidget::mousePressEvent(QMouseEvent* event)
 void VlcVideoWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->ignore();
+    // A double click with no press on the picture since it changed place is
+    // none on it: after a click, "f" and Escape in quick succession the
+    // display reports one when the picture is back in the window.
+    if (m_nPressesInPlace == 0)
+        return;
     emit fullscreen();
 }
 
@@ -324,9 +332,11 @@ void VlcVideoWidget::keyPressEvent(QKeyEvent* event)
     if (isFullScreen() && event->key() == Qt::Key_Escape) {
         event->accept();
         emit outFullscreen();
-        // Whoever answered outFullscreen() has left full screen already; the
-        // engine's leave action then finds nothing to do.
-        emit leaveFullscreenKey();
+        // Whoever answered outFullscreen() has left full screen already (the
+        // window manager may still be answering); the engine's leave action
+        // is only for a surface nobody took out.
+        if (m_bWantFullScreen)
+            emit leaveFullscreenKey();
         return;
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;

@@ -73,7 +73,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     enum class Transition
@@ -104,5 +103,9 @@ private:
     Transition m_transition = Transition::Idle;
     QTimer* m_pTransitionTimer = nullptr;
     QElapsedTimer m_transitionClock;
+    int m_nTransitionPolls = 0;
     int m_nSettledChecks = 0;
+    QRect m_rectLaidOut;
+    // Presses on the picture since it last changed place.
+    int m_nPressesInPlace = 0;
 };

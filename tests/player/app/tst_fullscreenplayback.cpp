@@ -167,7 +167,8 @@ void TestFullScreenPlayback::fullScreenAndBack()
     bar->btnRestore->click();
     QVERIFY(!window.isFullScreenMode());
     QVERIFY(panel->isHidden());
-    QVERIFY(!video->isWindow());
+    // Back in the window once a window manager has let go of it.
+    QTRY_VERIFY_WITH_TIMEOUT(!video->isWindow() && !video->isFullscreenChanging(), 20000);
     QVERIFY(timeMoves(player, times));
     QCOMPARE(video->renderWindow(), render);
     QCOMPARE(render->winId(), handle);

@@ -90,11 +90,17 @@ bool xdotool(const QStringList& arguments)
 
 bool realKey(const QString& key) { return xdotool({ QStringLiteral("key"), key }); }
 
+// Moves the pointer and waits until the server has it there. (xdotool's own
+// wait holds for seconds when the pointer is there already.)
+bool realMove(const QPoint& point)
+{
+    return xdotool({ QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()) })
+        && QTest::qWaitFor([&] { return QCursor::pos() == point; }, kWaitMs);
+}
+
 bool realClick(const QPoint& point)
 {
-    return xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-               QString::number(point.y()) })
-        && xdotool({ QStringLiteral("click"), QStringLiteral("1") });
+    return realMove(point) && xdotool({ QStringLiteral("click"), QStringLiteral("1") });
 }
 
 // The keys typed now reach the widget: its window is the active one and the
@@ -115,6 +121,58 @@ QString rectText(const QRect& rect)
         .arg(rect.x())
         .arg(rect.y() < 0 ? QString() : QStringLiteral("+"))
         .arg(rect.y());
+}
+
+// Counts the mouse releases and double clicks Qt delivers inside a widget.
+class ClickCounter : public QObject
+{
+public:
+    explicit ClickCounter(QWidget* pWidget)
+        : m_pWidget(pWidget)
+    {
+        qApp->installEventFilter(this);
+    }
+    int releases = 0;
+    int doubleClicks = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == m_pWidget || m_pWidget->isAncestorOf(widget))) {
+            // A widget passes an ignored event on to its parent: count it once.
+            if (event->type() == QEvent::MouseButtonRelease && widget != m_pLast)
+                ++releases;
+            else if (event->type() == QEvent::MouseButtonDblClick && widget != m_pLast)
+                ++doubleClicks;
+        }
+        if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)
+            m_pLast = widget;
+        return false;
+    }
+
+private:
+    QWidget* m_pWidget;
+    QWidget* m_pLast = nullptr;
+};
+
+// A real double click on the widget's centre. Two clicks that a loaded
+// machine sent further apart than the double-click time are two single
+// clicks for Qt; then the user clicks twice again.
+bool realDoubleClick(QWidget* pWidget)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ClickCounter counter(pWidget);
+        if (!realMove(pWidget->mapToGlobal(pWidget->rect().center()))
+            || !xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1") }))
+            return false;
+        if (QTest::qWaitFor([&] { return counter.doubleClicks > 0; }, 3000))
+            return true;
+        // Not taken as a double click; wait past the double-click time.
+        QTest::qWait(QApplication::doubleClickInterval() * 2);
+    }
+    return false;
 }
 
 // Opens the context menu once it comes up and chooses its full-screen entry
@@ -301,7 +359,7 @@ bool TestFullScreenRoundTrips::enter(MainWindowRig& rig, const QString& way)
     Ui_MainWindow* ui = rig.window->form();
     VlcVideoWidget* video = ui->videoWidget;
     if (way == QLatin1String("double click")) {
-        QTest::mouseDClick(video, Qt::LeftButton, Qt::NoModifier, video->rect().center());
+        return realDoubleClick(video);
     } else if (way == QLatin1String("f key")) {
         // The user clicks the picture first, unless it has the keyboard
         // already (as it has again after full screen).
@@ -327,6 +385,16 @@ bool TestFullScreenRoundTrips::leave(MainWindowRig& rig, const QString& way)
 {
     VlcVideoWidget* video = rig.window->form()->videoWidget;
     FormControlPanel* panel = rig.window->controlPanel();
+    if (way == QLatin1String("Escape after the bar")) {
+        // The bar came and went again; the keyboard is the picture's again.
+        const QRect area(video->mapToGlobal(QPoint(0, 0)), video->size());
+        if (!realMove(QPoint(area.center().x(), area.bottom()))
+            || !QTest::qWaitFor([&] { return panel->isVisible(); }, kWaitMs) || !realMove(area.center())
+            || !QTest::qWaitFor([&] { return panel->isHidden(); }, kWaitMs))
+            return false;
+        return QTest::qWaitFor([&] { return hasKeyboard(video); }, kWaitMs)
+            && realKey(QStringLiteral("Escape"));
+    }
     if (way == QLatin1String("Escape"))
         return QTest::qWaitFor([&] { return hasKeyboard(video); }, kWaitMs)
             && realKey(QStringLiteral("Escape"));
@@ -334,8 +402,7 @@ bool TestFullScreenRoundTrips::leave(MainWindowRig& rig, const QString& way)
         // The bar comes up at the lowest rows of the picture; the user then
         // clicks its restore button.
         const QRect area(video->mapToGlobal(QPoint(0, 0)), video->size());
-        if (!xdotool({ QStringLiteral("mousemove"), QString::number(area.center().x()),
-                QString::number(area.bottom()) }))
+        if (!realMove(QPoint(area.center().x(), area.bottom())))
             return false;
         QToolButton* restore = panel->form()->btnRestore;
         if (!QTest::qWaitFor([&] { return panel->isVisible() && restore->isVisible(); }, kWaitMs))
@@ -354,8 +421,7 @@ bool TestFullScreenRoundTrips::leave(MainWindowRig& rig, const QString& way)
         rig.window->form()->btnRestore->click();
         return true;
     }
-    QTest::mouseDClick(video, Qt::LeftButton, Qt::NoModifier, video->rect().center());
-    return true;
+    return realDoubleClick(video);
 }
 
 void TestFullScreenRoundTrips::roundTrips_data()
@@ -363,7 +429,8 @@ void TestFullScreenRoundTrips::roundTrips_data()
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
     const QStringList ins = { "double click", "f key", "button", "menu", "context menu" };
-    const QStringList outs = { "Escape", "bar restore", "play bar restore", "double click" };
+    const QStringList outs
+        = { "Escape", "Escape after the bar", "bar restore", "play bar restore", "double click" };
     for (const QString& in : ins) {
         for (const QString& out : outs)
             QTest::addRow("%s, %s", qPrintable(in), qPrintable(out)) << in << out;
@@ -414,6 +481,8 @@ void TestFullScreenRoundTrips::keyFromTheWindow()
                     QStringLiteral("fullscreen_roundtrip_%1_full.png")
                         .arg(hasWindowManager() ? QStringLiteral("wm") : QStringLiteral("bare")))));
     // "f" again leaves.
+    // Once the full-screen picture has the keyboard.
+    QTRY_VERIFY_WITH_TIMEOUT(hasKeyboard(video), kWaitMs);
     QVERIFY(realKey(QStringLiteral("f")));
     QVERIFY2(QTest::qWaitFor([&] { return (wrong = windowedMismatch(rig)).isEmpty(); }, kWaitMs),
         qPrintable(wrong));
