@@ -88,10 +88,8 @@ void MainWindow::hideControlBar()
     m_pControlPanel->hide();
     // The keyboard goes back to the full-screen picture, not to whichever
     // window (or none) a window manager would choose once the bar is gone.
-    if (m_bFullScreen && m_pVideoWidget->isWindow()) {
-        m_pVideoWidget->activateWindow();
-        m_pVideoWidget->setFocus(Qt::OtherFocusReason);
-    }
+    if (m_bFullScreen && m_pVideoWidget->isWindow())
+        m_pVideoWidget->takeKeyboard();
 }
 
 void MainWindow::timerEvent(QTimerEvent* event)

@@ -34,6 +34,10 @@ constexpr int kTransitionTimeoutPolls = int(kTransitionTimeoutMs / kTransitionPo
 // Checks in a row that must find a surface back in the window where the
 // layout put it.
 constexpr int kSettledChecks = 3;
+// How often, and how many times, the picture's window asks again to become
+// the active one.
+constexpr int kKeyboardRetryMs = 100;
+constexpr int kKeyboardTries = 30;
 
 } // namespace
 
@@ -58,6 +62,10 @@ VlcVideoWidget::VlcVideoWidget(QWidget* parent)
     m_pTransitionTimer = new QTimer(this);
     m_pTransitionTimer->setInterval(kTransitionPollMs);
     connect(m_pTransitionTimer, &QTimer::timeout, this, &VlcVideoWidget::checkTransition);
+
+    m_pKeyboardTimer = new QTimer(this);
+    m_pKeyboardTimer->setInterval(kKeyboardRetryMs);
+    connect(m_pKeyboardTimer, &QTimer::timeout, this, &VlcVideoWidget::checkKeyboard);
 }
 
 VlcVideoWidget::~VlcVideoWidget()
@@ -149,8 +157,7 @@ void VlcVideoWidget::enterFullscreen()
         setGeometry(screen->geometry());
     setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowFullScreen);
     show();
-    activateWindow();
-    setFocus(Qt::OtherFocusReason);
+    takeKeyboard();
     m_pTransitionTimer->start();
 }
 
@@ -185,11 +192,8 @@ void VlcVideoWidget::becomeChild()
     show();
     relayout();
     // The main window had given the keyboard away to the full-screen window.
-    if (QWidget* main = window(); main != this) {
-        main->activateWindow();
-        main->raise();
-    }
-    setFocus(Qt::OtherFocusReason);
+    window()->raise();
+    takeKeyboard();
     m_pTransitionTimer->start();
 }
 
@@ -218,8 +222,7 @@ void VlcVideoWidget::checkTransition()
             return;
         // The window manager may have given the keyboard to another window
         // while it mapped this one.
-        activateWindow();
-        setFocus(Qt::OtherFocusReason);
+        takeKeyboard();
         finishTransition();
         return;
     }
@@ -272,6 +275,26 @@ void VlcVideoWidget::finishTransition()
         return;
     }
     emit fullscreenSettled(m_bWantFullScreen);
+}
+
+void VlcVideoWidget::takeKeyboard()
+{
+    m_nKeyboardTries = 0;
+    window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
+    m_pKeyboardTimer->start();
+}
+
+void VlcVideoWidget::checkKeyboard()
+{
+    QWidget* own = window();
+    if (own->isActiveWindow() || !own->isVisible() || ++m_nKeyboardTries >= kKeyboardTries) {
+        if (own->isActiveWindow())
+            setFocus(Qt::OtherFocusReason);
+        m_pKeyboardTimer->stop();
+        return;
+    }
+    own->activateWindow();
 }
 
 void VlcVideoWidget::hideMouse()

@@ -42,6 +42,11 @@ public:
     // A change between full screen and the window that still waits for the
     // window manager's answers; further toggles are applied after it.
     bool isFullscreenChanging() const { return m_transition != Transition::Idle; }
+    // Gives the keyboard to the picture: its window becomes the active one
+    // and the focus goes to it. A window manager may refuse a request made
+    // with the time of an older input event, so it is asked again for a
+    // short while until it agrees.
+    void takeKeyboard();
 
 Q_SIGNALS:
     void fullscreen();
@@ -66,6 +71,7 @@ public Q_SLOTS:
 private Q_SLOTS:
     void hideMouse();
     void checkTransition();
+    void checkKeyboard();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -102,6 +108,8 @@ private:
     bool m_bWantFullScreen = false;
     Transition m_transition = Transition::Idle;
     QTimer* m_pTransitionTimer = nullptr;
+    QTimer* m_pKeyboardTimer = nullptr;
+    int m_nKeyboardTries = 0;
     QElapsedTimer m_transitionClock;
     int m_nTransitionPolls = 0;
     int m_nSettledChecks = 0;

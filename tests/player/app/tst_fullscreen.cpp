@@ -510,7 +510,10 @@ void TestFullScreen::sizeCommandInFullScreen()
     QVERIFY(enterFullScreen(rig));
     window->form()->actionFit_to_Screen->trigger();
     VERIFY_MODE(rig, false);
-    QCOMPARE(window->geometry(), QRect(0, 0, 1900, 1060));
+    // Under a window manager's caption (this window has its frame from
+    // there), the frame stays on the area too.
+    const int frameTop = window->geometry().top() - window->frameGeometry().top();
+    QCOMPARE(window->geometry(), QRect(0, frameTop, 1900, 1060 - frameTop));
 }
 
 void TestFullScreen::sizeWithoutVideo()
