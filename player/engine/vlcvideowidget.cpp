@@ -288,13 +288,17 @@ void VlcVideoWidget::takeKeyboard()
 void VlcVideoWidget::checkKeyboard()
 {
     QWidget* own = window();
-    if (own->isActiveWindow() || !own->isVisible() || ++m_nKeyboardTries >= kKeyboardTries) {
-        if (own->isActiveWindow())
-            setFocus(Qt::OtherFocusReason);
+    const QWidget* active = QApplication::activeWindow();
+    // Another of the program's windows has it (the control bar, a message):
+    // the user's or the program's choice, not the window manager's.
+    if (++m_nKeyboardTries >= kKeyboardTries || !own->isVisible() || (active && active != own)) {
         m_pKeyboardTimer->stop();
         return;
     }
-    own->activateWindow();
+    // A window manager may also take it away again right after it agreed,
+    // so the picture keeps watching for the whole while.
+    if (!active)
+        own->activateWindow();
 }
 
 void VlcVideoWidget::hideMouse()

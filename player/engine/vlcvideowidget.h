@@ -44,8 +44,9 @@ public:
     bool isFullscreenChanging() const { return m_transition != Transition::Idle; }
     // Gives the keyboard to the picture: its window becomes the active one
     // and the focus goes to it. A window manager may refuse a request made
-    // with the time of an older input event, so it is asked again for a
-    // short while until it agrees.
+    // with the time of an older input event, or give the keyboard to no
+    // window a moment later, so for a short while it is asked again whenever
+    // no window of the program has it.
     void takeKeyboard();
 
 Q_SIGNALS:

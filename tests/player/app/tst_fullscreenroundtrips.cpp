@@ -22,7 +22,6 @@
 #include "mainwindowrig.h"
 #include "screenarea.h"
 #include "vlcvideowidget.h"
-#include "vtscreenshots.h"
 
 // Last: Xlib's macros would break the Qt headers.
 #include <X11/Xlib.h>
@@ -72,11 +71,41 @@ public:
         return place;
     }
 
+    // The window that has the X server's keyboard focus.
+    WId focus() const
+    {
+        Window window = 0;
+        int revert = 0;
+        if (m_pDisplay)
+            XGetInputFocus(m_pDisplay, &window, &revert);
+        return WId(window);
+    }
+
+    // Unmapped and not (or no longer) managed by a window manager.
+    bool isWithdrawn(WId id) const
+    {
+        XWindowAttributes attributes;
+        if (!m_pDisplay || !XGetWindowAttributes(m_pDisplay, Window(id), &attributes))
+            return true;
+        if (attributes.map_state != IsUnmapped)
+            return false;
+        const Atom wmState = XInternAtom(m_pDisplay, "WM_STATE", False);
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(
+            m_pDisplay, Window(id), wmState, 0, 1, False, wmState, &type, &format, &items, &after, &data);
+        const bool managed = type == wmState && items == 1 && data && *reinterpret_cast<long*>(data) != 0;
+        if (data)
+            XFree(data);
+        return !managed;
+    }
+
 private:
     Display* m_pDisplay;
 };
-
-bool hasWindowManager() { return !qEnvironmentVariableIsEmpty("VT_TEST_WM"); }
 
 // Real X input through the XTEST extension, as a user's keyboard and mouse
 // give it: it goes where the X server's focus and stacking send it.
@@ -228,6 +257,12 @@ private:
     QString fullScreenMismatch(MainWindowRig& rig) const;
     QString windowedMismatch(MainWindowRig& rig) const;
     QString describe(MainWindowRig& rig) const;
+    // Qt has the widget's window active with the focus in it, and the X
+    // server sends the keys typed to that window.
+    bool typedKeysReach(const QWidget* pWidget) const
+    {
+        return hasKeyboard(pWidget) && m_x.focus() == pWidget->window()->winId();
+    }
 
     XServer m_x;
     QRect m_hostFrame;
@@ -276,6 +311,8 @@ void TestFullScreenRoundTrips::remember(MainWindowRig& rig)
 
 QString TestFullScreenRoundTrips::describe(MainWindowRig& rig) const
 {
+    if (!rig.host || !rig.window)
+        return QStringLiteral("no window");
     VlcVideoWidget* video = rig.window->form()->videoWidget;
     QWidget* render = video->renderWindow();
     const XPlace hostX = m_x.place(rig.host->winId());
@@ -365,7 +402,7 @@ bool TestFullScreenRoundTrips::enter(MainWindowRig& rig, const QString& way)
         // already (as it has again after full screen).
         if (!hasKeyboard(video) && !realClick(video->mapToGlobal(video->rect().center())))
             return false;
-        if (!QTest::qWaitFor([&] { return hasKeyboard(video); }, kWaitMs) || !realKey(QStringLiteral("f")))
+        if (!QTest::qWaitFor([&] { return typedKeysReach(video); }, kWaitMs) || !realKey(QStringLiteral("f")))
             return false;
     } else if (way == QLatin1String("button")) {
         ui->btnFullScreen->click();
@@ -388,15 +425,18 @@ bool TestFullScreenRoundTrips::leave(MainWindowRig& rig, const QString& way)
     if (way == QLatin1String("Escape after the bar")) {
         // The bar came and went again; the keyboard is the picture's again.
         const QRect area(video->mapToGlobal(QPoint(0, 0)), video->size());
+        // A window manager hands the keyboard on once it has let go of the
+        // bar; the key is typed after that.
         if (!realMove(QPoint(area.center().x(), area.bottom()))
             || !QTest::qWaitFor([&] { return panel->isVisible(); }, kWaitMs) || !realMove(area.center())
-            || !QTest::qWaitFor([&] { return panel->isHidden(); }, kWaitMs))
+            || !QTest::qWaitFor(
+                [&] { return panel->isHidden() && m_x.isWithdrawn(panel->winId()); }, kWaitMs))
             return false;
-        return QTest::qWaitFor([&] { return hasKeyboard(video); }, kWaitMs)
+        return QTest::qWaitFor([&] { return typedKeysReach(video); }, kWaitMs)
             && realKey(QStringLiteral("Escape"));
     }
     if (way == QLatin1String("Escape"))
-        return QTest::qWaitFor([&] { return hasKeyboard(video); }, kWaitMs)
+        return QTest::qWaitFor([&] { return typedKeysReach(video); }, kWaitMs)
             && realKey(QStringLiteral("Escape"));
     if (way == QLatin1String("bar restore")) {
         // The bar comes up at the lowest rows of the picture; the user then
@@ -458,7 +498,7 @@ void TestFullScreenRoundTrips::roundTrips()
     // Back where it started: the window has the keyboard again, and the
     // picture in it.
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(rig.host.get()), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(hasKeyboard(rig.window->form()->videoWidget), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(typedKeysReach(rig.window->form()->videoWidget), kWaitMs);
 }
 
 void TestFullScreenRoundTrips::keyFromTheWindow()
@@ -471,25 +511,16 @@ void TestFullScreenRoundTrips::keyFromTheWindow()
     VlcVideoWidget* video = rig.window->form()->videoWidget;
     rig.window->form()->btnSnapFolOpen->setFocus(Qt::OtherFocusReason);
     QVERIFY(realClick(video->mapToGlobal(video->rect().center())));
-    QTRY_VERIFY_WITH_TIMEOUT(hasKeyboard(video), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(typedKeysReach(video), kWaitMs);
     QVERIFY(realKey(QStringLiteral("f")));
     QString wrong;
     QVERIFY2(QTest::qWaitFor([&] { return (wrong = fullScreenMismatch(rig)).isEmpty(); }, kWaitMs),
         qPrintable(wrong));
-    QVERIFY(VtScreenshots::grab(rig.host->screen()->geometry())
-                .save(VtScreenshots::path(
-                    QStringLiteral("fullscreen_roundtrip_%1_full.png")
-                        .arg(hasWindowManager() ? QStringLiteral("wm") : QStringLiteral("bare")))));
-    // "f" again leaves.
-    // Once the full-screen picture has the keyboard.
-    QTRY_VERIFY_WITH_TIMEOUT(hasKeyboard(video), kWaitMs);
+    // "f" again leaves, once the full-screen picture has the keyboard.
+    QTRY_VERIFY_WITH_TIMEOUT(typedKeysReach(video), kWaitMs);
     QVERIFY(realKey(QStringLiteral("f")));
     QVERIFY2(QTest::qWaitFor([&] { return (wrong = windowedMismatch(rig)).isEmpty(); }, kWaitMs),
         qPrintable(wrong));
-    QVERIFY(VtScreenshots::grab(rig.host->screen()->geometry())
-                .save(VtScreenshots::path(
-                    QStringLiteral("fullscreen_roundtrip_%1_back.png")
-                        .arg(hasWindowManager() ? QStringLiteral("wm") : QStringLiteral("bare")))));
 }
 
 void TestFullScreenRoundTrips::normalSizeAfterRoundTrip()
