@@ -1,6 +1,10 @@
-# One INTERFACE target carries the warnings, Qt defines and sanitizer flags;
-# every library, tool and test links it.
+# One INTERFACE target, vt_options, carries the warnings, Qt defines and
+# sanitizer flags; every library, tool and test links it. vt_product_options
+# adds what only the product's own code is held to.
 option(VT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# Off by default, so that a build with another compiler, whose warnings differ,
+# still builds; the test command turns it on.
+option(VT_WERROR "Treat compiler warnings as errors" OFF)
 
 set(FRAMEWORK_DES_KEY "Vt7qLm2RxsKd4WpZnB8c1Hy5" CACHE STRING
     "24-character key string of the enciphered product files (the first 8 bytes form the DES key)")
@@ -18,10 +22,24 @@ target_compile_definitions(vt_options INTERFACE
     QT_NO_URL_CAST_FROM_STRING
     QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 
+# The product's own code (the libraries, their layers and the host program)
+# also turns no 8-bit string into text without saying its encoding; tests,
+# tools and benchmarks may.
+add_library(vt_product_options INTERFACE)
+target_link_libraries(vt_product_options INTERFACE vt_options)
+target_compile_definitions(vt_product_options INTERFACE QT_NO_CAST_FROM_ASCII)
+
+if(VT_WERROR)
+    target_compile_options(vt_options INTERFACE -Werror)
+endif()
+
 if(VT_SANITIZE)
     target_compile_options(vt_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(vt_options INTERFACE -fsanitize=address,undefined)
+    # The standard library checks its own preconditions too: indexes, empty
+    # containers, iterator ranges.
+    target_compile_definitions(vt_options INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
 
 # Adds every direct subfolder of the current folder that holds a CMakeLists.txt,

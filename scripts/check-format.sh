@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a C or C++ source of the repository differs from what the
-# project's clang-format makes of it; lists the files to format.
+# project's clang-format makes of it, listing the files to format, or when it
+# writes the retired Qt dialect (scripts/check-dialect.sh).
 #   scripts/check-format.sh          check
 #   scripts/check-format.sh --fix    format them in place
 set -uo pipefail
@@ -20,9 +21,14 @@ for f in "${files[@]}"; do
         bad+=("$f")
     fi
 done
+status=0
 if [ ${#bad[@]} -ne 0 ]; then
     echo "These files are not formatted (scripts/check-format.sh --fix formats them):"
     printf '  %s\n' "${bad[@]}"
-    exit 1
+    status=1
+else
+    echo "format check: ${#files[@]} files formatted"
 fi
-echo "format check: ${#files[@]} files formatted"
+[ "${1:-}" = --fix ] && exit 0
+"$top/scripts/check-dialect.sh" || status=1
+exit $status

@@ -92,10 +92,12 @@ test)
         failed=1
         results+=("$(printf '%-18s %-16s %4d s' "format check" failed 0)")
     fi
-    suite "normal build" "$top/build" "$jobs" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # The suites build with warnings as errors; a plain build does not.
+    suite "normal build" "$top/build" "$jobs" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_WERROR=ON
     # Sanitized programs run several times slower; half as many at once keeps
     # the real-time parts (libvlc's clock against the engine's poll) in step.
-    suite "sanitizer build" "$top/build-asan" $(((jobs + 1) / 2)) -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON
+    suite "sanitizer build" "$top/build-asan" $(((jobs + 1) / 2)) -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON \
+        -DVT_WERROR=ON
     echo
     echo "Summary ($((SECONDS - start)) s):"
     printf '  %s\n' "${results[@]}"

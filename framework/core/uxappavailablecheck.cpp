@@ -1,13 +1,9 @@
 #include "uxappavailablecheck.h"
 
 #include <QDomDocument>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
-#include "uxlimitedreply.h"
 #include "uxproductinfo.h"
 #include "uxsafexml.h"
 #include "uxsettings.h"
@@ -15,32 +11,24 @@
 
 UxAppAvailableCheck::UxAppAvailableCheck(QObject* parent)
     : QObject(parent)
-    , m_pTimer(new QTimer(this))
+    , m_client(this, QStringLiteral("timerAppAvailableCheckInterval"), [this] { processTimingCheck(); })
 {
-    m_pTimer->setInterval(UxWebCheck::timerIntervalMs(
-        UxProductInfo::instance()->extendParam(QStringLiteral("timerAppAvailableCheckInterval"))));
-    connect(m_pTimer, &QTimer::timeout, this, &UxAppAvailableCheck::processTimingCheck);
 }
 
-UxAppAvailableCheck::~UxAppAvailableCheck()
-{
-    if (m_pReply) {
-        m_pReply->disconnect(this);
-        m_pReply->deleteLater();
-    }
-}
+UxAppAvailableCheck::~UxAppAvailableCheck() = default;
 
-void UxAppAvailableCheck::setNetworkAccessManager(QNetworkAccessManager* pManager) { m_pManager = pManager; }
+void UxAppAvailableCheck::setNetworkAccessManager(QNetworkAccessManager* pManager)
+{
+    m_client.setNetworkAccessManager(pManager);
+}
 
 bool UxAppAvailableCheck::startChecking()
 {
-    if (!m_pTimer || m_bTimerRunning)
+    if (!m_client.startTimer())
         return false;
-    m_pTimer->start();
-    m_bTimerRunning = true;
-    if (UxSettings::instance()->hasConnectedServer() && !isCheckDue())
-        emit appAvailableCheck(availableCode());
-    else if (!sendCheckRequest())
+    // The stored code holds while no check is due, or when none can be sent.
+    const bool bAnswered = UxSettings::instance()->hasConnectedServer() && !isCheckDue();
+    if (bAnswered || !sendCheckRequest())
         emit appAvailableCheck(availableCode());
     return true;
 }
@@ -57,51 +45,32 @@ bool UxAppAvailableCheck::isCheckDue() const
 
 bool UxAppAvailableCheck::sendCheckRequest()
 {
-    if (!m_pManager)
-        return false;
     UxProductInfo* product = UxProductInfo::instance();
     const QByteArray body = UxWebCheck::formField("product_id", product->productID()) + '&'
         + UxWebCheck::formField("product_name", product->productName());
-    QNetworkRequest request { QUrl(product->OEMUrl()) };
-    request.setHeader(
-        QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    if (QNetworkReply* replaced = m_pReply) {
-        // No longer tracked: its end is not reported, only frees it.
-        replaced->disconnect(this);
-        connect(replaced, &QNetworkReply::finished, replaced, &QObject::deleteLater);
-    }
-    m_pReply = m_pManager->post(request, body);
-    UxLimitedReply::attach(m_pReply);
-    UxWebCheck::writeDiagnosticDump(QStringLiteral("/appAvailable_req"), body);
-    connect(m_pReply, &QNetworkReply::finished, this, &UxAppAvailableCheck::onReplyFinished);
+    QNetworkReply* reply = m_client.post(QUrl(product->OEMUrl()), body, QStringLiteral("/appAvailable_req"));
+    if (!reply)
+        return false;
+    connect(reply, &QNetworkReply::finished, this, &UxAppAvailableCheck::onReplyFinished);
     return true;
 }
 
-int UxAppAvailableCheck::timerInterval() const { return m_pTimer->interval(); }
+int UxAppAvailableCheck::timerInterval() const { return m_client.timerInterval(); }
 
 void UxAppAvailableCheck::processTimingCheck()
 {
-    if (m_bTimerRunning && isCheckDue())
+    if (m_client.isTimerRunning() && isCheckDue())
         sendCheckRequest();
 }
 
 void UxAppAvailableCheck::onReplyFinished()
 {
-    auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply)
+    const UxWebCheckClient::Answer answer = m_client.finish(sender());
+    if (!answer.bCurrent)
         return;
-    if (reply != m_pReply) {
-        reply->deleteLater();
-        return;
-    }
     // A body too large to be the service's answer is no XML: nothing stored.
-    UxLimitedReply* limited = UxLimitedReply::of(reply);
-    if (limited && limited->isOverLimit())
-        readReply(QByteArray());
-    else if (reply->error() == QNetworkReply::NoError)
-        readReply(limited ? limited->body() : reply->readAll());
-    reply->deleteLater();
-    m_pReply = nullptr;
+    if (answer.error == QNetworkReply::NoError)
+        readReply(answer.body);
     emit appAvailableCheck(availableCode());
 }
 

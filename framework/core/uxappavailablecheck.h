@@ -4,9 +4,9 @@
 
 #include <QObject>
 
+#include "uxwebcheckclient.h"
+
 class QNetworkAccessManager;
-class QNetworkReply;
-class QTimer;
 
 // Asks the OEM product's availability service whether the product may still
 // be used. The service answers a code (the main window ends the program on
@@ -17,7 +17,7 @@ class QTimer;
 class FRAMEWORK_EXPORT UxAppAvailableCheck final : public QObject
 {
     Q_OBJECT
-    Q_DISABLE_COPY(UxAppAvailableCheck)
+    Q_DISABLE_COPY_MOVE(UxAppAvailableCheck)
 
 public:
     explicit UxAppAvailableCheck(QObject* parent = nullptr);
@@ -45,8 +45,5 @@ protected slots:
 private:
     void readReply(const QByteArray& data);
 
-    QNetworkAccessManager* m_pManager = nullptr;
-    QNetworkReply* m_pReply = nullptr;
-    QTimer* m_pTimer = nullptr;
-    bool m_bTimerRunning = false;
+    UxWebCheckClient m_client;
 };

@@ -2,65 +2,43 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
-#include "uxlimitedreply.h"
 #include "uxproductinfo.h"
 #include "uxsafexml.h"
 #include "uxsettings.h"
 #include "uxwebcheck.h"
 
+// The timer's period is read before any language is set, so only the
+// global parameters apply.
 UxApplicationUpdate::UxApplicationUpdate(QObject* parent)
     : QObject(parent)
-    , m_pTimer(new QTimer(this))
+    , m_client(this, QStringLiteral("timerAutoUpdateCheckInterval"), [this] { processTimingCheck(); })
 {
-    // Read before any language is set, so only the global parameters apply.
-    m_pTimer->setInterval(UxWebCheck::timerIntervalMs(
-        UxProductInfo::instance()->extendParam(QStringLiteral("timerAutoUpdateCheckInterval"))));
-    connect(m_pTimer, &QTimer::timeout, this, &UxApplicationUpdate::processTimingCheck);
 }
 
-UxApplicationUpdate::~UxApplicationUpdate()
+UxApplicationUpdate::~UxApplicationUpdate() = default;
+
+void UxApplicationUpdate::setNetworkAccessManager(QNetworkAccessManager* pManager)
 {
-    // A reply still in flight belongs to the manager; make sure it can no
-    // longer reach this object.
-    if (m_pReply) {
-        m_pReply->disconnect(this);
-        m_pReply->deleteLater();
-    }
+    m_client.setNetworkAccessManager(pManager);
 }
 
-void UxApplicationUpdate::setNetworkAccessManager(QNetworkAccessManager* pManager) { m_pManager = pManager; }
+bool UxApplicationUpdate::startTimingChecking() { return m_client.startTimer(); }
 
-bool UxApplicationUpdate::startTimingChecking()
-{
-    if (!m_pTimer || m_bTimerRunning)
-        return false;
-    m_pTimer->start();
-    m_bTimerRunning = true;
-    return true;
-}
+void UxApplicationUpdate::stopTimingChecking() { m_client.stopTimer(); }
 
-void UxApplicationUpdate::stopTimingChecking()
-{
-    if (!m_bTimerRunning)
-        return;
-    m_pTimer->stop();
-    m_bTimerRunning = false;
-}
+bool UxApplicationUpdate::isTimingChecking() const { return m_client.isTimerRunning(); }
 
-int UxApplicationUpdate::timerInterval() const { return m_pTimer->interval(); }
+int UxApplicationUpdate::timerInterval() const { return m_client.timerInterval(); }
 
 bool UxApplicationUpdate::sendCheckUpdateRequest(QString& strReason)
 {
     // The attempt counts as a check even when it cannot be sent, so a
     // failing timer tick does not retry before the next interval.
     UxSettings::instance()->setAppUpdateLastCheckTime(UxWebCheck::currentSecs());
-    if (!m_pManager) {
+    if (!m_client.hasNetworkAccessManager()) {
         strReason = tr("No network support.");
         return false;
     }
@@ -68,25 +46,14 @@ bool UxApplicationUpdate::sendCheckUpdateRequest(QString& strReason)
     const QString strAddress = m_strRequestUrl.isEmpty() ? product->updateUrl() : m_strRequestUrl;
     const QByteArray body = UxWebCheck::formField("product_id", product->productID()) + '&'
         + UxWebCheck::formField("product_version", product->productVersion());
-
-    QNetworkRequest request { QUrl(strAddress) };
-    request.setHeader(
-        QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    if (QNetworkReply* replaced = m_pReply) {
-        // No longer tracked: its end is not reported, only frees it.
-        replaced->disconnect(this);
-        connect(replaced, &QNetworkReply::finished, replaced, &QObject::deleteLater);
-    }
-    m_pReply = m_pManager->post(request, body);
-    UxLimitedReply::attach(m_pReply);
-    UxWebCheck::writeDiagnosticDump(QStringLiteral("/update_req"), body);
-    connect(m_pReply, &QNetworkReply::finished, this, &UxApplicationUpdate::onReplyFinished);
+    QNetworkReply* reply = m_client.post(QUrl(strAddress), body, QStringLiteral("/update_req"));
+    connect(reply, &QNetworkReply::finished, this, &UxApplicationUpdate::onReplyFinished);
     return true;
 }
 
 bool UxApplicationUpdate::checkApplicationUpdate(QString& strReason)
 {
-    if (m_pReply)
+    if (m_client.isPending())
         return true;
     const bool bSent = sendCheckUpdateRequest(strReason);
     if (!bSent)
@@ -94,15 +61,7 @@ bool UxApplicationUpdate::checkApplicationUpdate(QString& strReason)
     return bSent;
 }
 
-void UxApplicationUpdate::cancelUpdateCheck()
-{
-    if (!m_pReply)
-        return;
-    // Deleting the reply aborts it; it must not report back.
-    m_pReply->disconnect(this);
-    m_pReply->deleteLater();
-    m_pReply = nullptr;
-}
+void UxApplicationUpdate::cancelUpdateCheck() { m_client.cancel(); }
 
 QString UxApplicationUpdate::newVersion() const { return m_strNewVersion; }
 
@@ -114,7 +73,7 @@ void UxApplicationUpdate::setUpdateRequestUrl(const QString& strUrl) { m_strRequ
 
 void UxApplicationUpdate::processTimingCheck()
 {
-    if (!m_bTimerRunning)
+    if (!m_client.isTimerRunning())
         return;
     UxSettings* settings = UxSettings::instance();
     const QDateTime due
@@ -127,27 +86,16 @@ void UxApplicationUpdate::processTimingCheck()
 
 void UxApplicationUpdate::onReplyFinished()
 {
-    auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply)
+    const UxWebCheckClient::Answer answer = m_client.finish(sender());
+    if (!answer.bCurrent)
         return;
-    if (reply != m_pReply) {
-        reply->deleteLater();
-        return;
-    }
     bool bNewVersion = false;
     QString strReason;
-    UxLimitedReply* limited = UxLimitedReply::of(reply);
-    if (limited && limited->isOverLimit()) {
-        // Too large to be a reply of the service: as if it were no XML.
-        readReply(QByteArray(), bNewVersion, strReason);
-    } else if (reply->error() != QNetworkReply::NoError) {
+    if (answer.error != QNetworkReply::NoError)
         strReason = tr("Failed to connect network, please check your device and network connection.")
-            + QLatin1Char('\n') + tr("Error code: %1.").arg(static_cast<int>(reply->error()));
-    } else {
-        readReply(limited ? limited->body() : reply->readAll(), bNewVersion, strReason);
-    }
-    reply->deleteLater();
-    m_pReply = nullptr;
+            + QLatin1Char('\n') + tr("Error code: %1.").arg(static_cast<int>(answer.error));
+    else
+        readReply(answer.body, bNewVersion, strReason);
     emit appUpdateCheckResult(bNewVersion, strReason);
 }
 

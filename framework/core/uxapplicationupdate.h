@@ -5,9 +5,9 @@
 #include <QObject>
 #include <QString>
 
+#include "uxwebcheckclient.h"
+
 class QNetworkAccessManager;
-class QNetworkReply;
-class QTimer;
 
 // Asks the product's update service whether a newer version exists, keeps
 // the answer for the update dialog and stores the service's forced-update
@@ -17,7 +17,7 @@ class QTimer;
 class FRAMEWORK_EXPORT UxApplicationUpdate final : public QObject
 {
     Q_OBJECT
-    Q_DISABLE_COPY(UxApplicationUpdate)
+    Q_DISABLE_COPY_MOVE(UxApplicationUpdate)
 
 public:
     explicit UxApplicationUpdate(QObject* parent = nullptr);
@@ -29,7 +29,7 @@ public:
     // has passed since the last check.
     bool startTimingChecking();
     void stopTimingChecking();
-    bool isTimingChecking() const { return m_bTimerRunning; }
+    bool isTimingChecking() const;
     int timerInterval() const;
 
     // Sends a request; false with the reason when it cannot.
@@ -58,10 +58,7 @@ protected slots:
 private:
     void readReply(const QByteArray& data, bool& bNewVersion, QString& strReason);
 
-    QNetworkAccessManager* m_pManager = nullptr;
-    QNetworkReply* m_pReply = nullptr;
-    QTimer* m_pTimer = nullptr;
-    bool m_bTimerRunning = false;
+    UxWebCheckClient m_client;
     QString m_strNewVersion;
     QString m_strDownloadUrl;
     QString m_strHistory;

@@ -118,8 +118,9 @@ void UxDesCipher::buildSchedule(const char* key, bool bDecipher)
         const quint64 roundKey = permute((quint64(c) << 28) | d, kPermutedChoice2, 56);
         // Deciphering runs the same rounds with the round keys reversed.
         const int slot = bDecipher ? 15 - round : round;
-        m_keySchedule[2 * slot] = static_cast<quint32>(roundKey >> 24) & 0xFFFFFFu;
-        m_keySchedule[2 * slot + 1] = static_cast<quint32>(roundKey) & 0xFFFFFFu;
+        const int first = 2 * slot;
+        m_keySchedule[first] = static_cast<quint32>(roundKey >> 24) & 0xFFFFFFu;
+        m_keySchedule[first + 1] = static_cast<quint32>(roundKey) & 0xFFFFFFu;
     }
 }
 
@@ -129,7 +130,8 @@ quint64 UxDesCipher::cipherBlock(quint64 block) const
     quint32 left = static_cast<quint32>(permuted >> 32);
     quint32 right = static_cast<quint32>(permuted);
     for (int round = 0; round < 16; ++round) {
-        const quint64 roundKey = (quint64(m_keySchedule[2 * round]) << 24) | m_keySchedule[2 * round + 1];
+        const int first = 2 * round;
+        const quint64 roundKey = (quint64(m_keySchedule[first]) << 24) | m_keySchedule[first + 1];
         const quint64 mixed = permute(quint64(right), kExpansion, 32) ^ roundKey;
         quint32 substituted = 0;
         for (int box = 0; box < 8; ++box) {

@@ -17,7 +17,7 @@
 class FRAMEWORK_EXPORT UxProductInfo final : public QObject
 {
     Q_OBJECT
-    Q_DISABLE_COPY(UxProductInfo)
+    Q_DISABLE_COPY_MOVE(UxProductInfo)
 
 public:
     // Created without parent on the first call; release() deletes it, and a

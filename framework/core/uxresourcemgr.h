@@ -18,7 +18,7 @@ class QTranslator;
 class FRAMEWORK_EXPORT UxResourceMgr final : public QObject
 {
     Q_OBJECT
-    Q_DISABLE_COPY(UxResourceMgr)
+    Q_DISABLE_COPY_MOVE(UxResourceMgr)
     Q_PROPERTY(QString currentSkin READ currentSkin WRITE setCurrentSkin)
     Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage)
 

@@ -30,9 +30,9 @@ class QIODevice;
 namespace UxSafeXml {
 
 // Largest service reply, in bytes.
-inline constexpr qint64 kMaxReplyBytes = 1024 * 1024;
+inline constexpr qint64 kMaxReplyBytes = qint64(1024) * 1024;
 // Largest local file (product files, layout files), in bytes.
-inline constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+inline constexpr qint64 kMaxFileBytes = qint64(4) * 1024 * 1024;
 // Deepest element nesting accepted. Our own files nest a handful of levels;
 // a few hundred keep Qt's recursion far from any stack limit.
 inline constexpr int kMaxDepth = 256;

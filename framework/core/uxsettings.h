@@ -18,7 +18,7 @@
 class FRAMEWORK_EXPORT UxSettings final : public QObject
 {
     Q_OBJECT
-    Q_DISABLE_COPY(UxSettings)
+    Q_DISABLE_COPY_MOVE(UxSettings)
 
 public:
     // Created without parent on the first call. The first call must come after

@@ -19,7 +19,7 @@ class UxWindowActivator;
 class FRAMEWORK_EXPORT UxSingleInstance final : public QObject
 {
     Q_OBJECT
-    Q_DISABLE_COPY(UxSingleInstance)
+    Q_DISABLE_COPY_MOVE(UxSingleInstance)
 
 public:
     // Created without parent on the first call, keyed by the product's

@@ -186,6 +186,7 @@ QColor UxColorDialog::selectedColor() const { return m_selectedColor; }
 
 void UxColorDialog::open(QObject* receiver, const char* member)
 {
+    // The caller names its slot, so the connection goes by name.
     connect(this, SIGNAL(colorSelected(QColor)), receiver, member);
     m_pReceiverToDisconnect = receiver;
     m_memberToDisconnect = member;
@@ -202,6 +203,7 @@ void UxColorDialog::done(int result)
         m_selectedColor = QColor();
     }
     if (m_pReceiverToDisconnect) {
+        // As open() connected it: by name.
         disconnect(
             this, SIGNAL(colorSelected(QColor)), m_pReceiverToDisconnect, m_memberToDisconnect.constData());
         m_pReceiverToDisconnect = nullptr;

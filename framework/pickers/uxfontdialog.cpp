@@ -40,7 +40,7 @@ constexpr int kLabelIndent = 2;
 constexpr int kLastWritingSystem = 33;
 // The toolkit's last-resort family, as QFont::lastResortFamily() names it on
 // every platform (the call itself is retired).
-constexpr QLatin1String kLastResortFamily("helvetica");
+const QLatin1String kLastResortFamily("helvetica");
 
 // The writing systems' names as the font database gives them, listed here so
 // that the framework's own languages translate them.
@@ -283,6 +283,7 @@ QFont UxFontDialog::selectedFont() const { return m_selectedFont; }
 
 void UxFontDialog::open(QObject* receiver, const char* member)
 {
+    // The caller names its slot, so the connection goes by name.
     connect(this, SIGNAL(fontSelected(QFont)), receiver, member);
     m_pReceiverToDisconnect = receiver;
     m_memberToDisconnect = member;
@@ -302,6 +303,7 @@ void UxFontDialog::done(int result)
         m_selectedFont = QFont();
     }
     if (m_pReceiverToDisconnect) {
+        // As open() connected it: by name.
         disconnect(
             this, SIGNAL(fontSelected(QFont)), m_pReceiverToDisconnect, m_memberToDisconnect.constData());
         m_pReceiverToDisconnect = nullptr;

@@ -22,7 +22,7 @@ class UxSplashScreen;
 class FRAMEWORK_EXPORT UxSplashScreen : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY(UxSplashScreen)
+    Q_DISABLE_COPY_MOVE(UxSplashScreen)
 
 public:
     explicit UxSplashScreen(QWidget* parent = nullptr);

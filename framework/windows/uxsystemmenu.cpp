@@ -87,5 +87,5 @@ void UxSystemMenu::retranslate()
     m_pMaximize->setText(tr("Ma&ximize"));
     // Shown as the key that closes windows; the window manager handles it.
     m_pClose->setText(tr("&Close") + QLatin1Char('\t')
-        + QKeySequence(Qt::ALT | Qt::Key_F4).toString(QKeySequence::NativeText));
+        + QKeySequence(Qt::ALT + Qt::Key_F4).toString(QKeySequence::NativeText));
 }

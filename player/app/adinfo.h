@@ -14,7 +14,7 @@ class QByteArray;
 struct AdInfo
 {
     // Nobody sends a message this long; the download is dropped.
-    static constexpr qint64 kMaxBytes = 64 * 1024;
+    static constexpr qint64 kMaxBytes = qint64(64) * 1024;
 
     // "bShow" as a number (text that is no number reads as 0).
     std::optional<int> nShow;

@@ -17,8 +17,8 @@ public:
     AdsPolicy() = delete;
 
     // A page larger than this is not a banner; the download is dropped.
-    static constexpr qint64 kMaxPageBytes = 1024 * 1024;
-    static constexpr qint64 kMaxPictureBytes = 4 * 1024 * 1024;
+    static constexpr qint64 kMaxPageBytes = qint64(1024) * 1024;
+    static constexpr qint64 kMaxPictureBytes = qint64(4) * 1024 * 1024;
     // Pictures wider or higher than this are refused before they are decoded.
     static constexpr int kMaxPictureSide = 4096;
 

@@ -106,8 +106,6 @@ MainWindow::MainWindow(const PlayerFactory& makePlayer, QWidget* parent)
 
     m_pUi->playSeekingBar->setRange(0, 1);
     m_pUi->playSeekingBar->setUsableRange(0, 0);
-    // Without a medium there is nothing to seek; the bar looks as stopped.
-    m_pUi->playSeekingBar->setEnabled(false);
 
     setIdleControls();
     applyInputSwitches();
@@ -196,7 +194,6 @@ void MainWindow::createEngineParts(const PlayerFactory& makePlayer)
     m_pBluRayMenu->hide();
     m_pAudioWidget->setPlayer(m_pPlayer);
     m_pAudioWidget->hide();
-    m_pUi->btnNavPanel->hide();
 }
 
 void MainWindow::loadRecentFiles()
@@ -214,26 +211,17 @@ void MainWindow::loadRecentFiles()
 
 void MainWindow::setIdleControls()
 {
+    // The stopped look, and what only the first look has besides.
+    showControlsFor(QVlcPlayer::PlayState_Stopped);
     Ui_MainWindow* ui = m_pUi.get();
-    for (QWidget* widget : { static_cast<QWidget*>(ui->frmVideoPlayer), static_cast<QWidget*>(ui->btnNext),
-             static_cast<QWidget*>(ui->btnPrev), static_cast<QWidget*>(ui->btnOpen),
-             static_cast<QWidget*>(ui->btnLoadDis), static_cast<QWidget*>(ui->btnPause),
-             static_cast<QWidget*>(ui->btnRestore) })
+    for (QWidget* widget : { static_cast<QWidget*>(ui->frmVideoPlayer), static_cast<QWidget*>(ui->btnOpen),
+             static_cast<QWidget*>(ui->btnLoadDis) })
         widget->hide();
-    ui->btnFullScreen->show();
     for (QAction* action : { ui->actionPause, ui->actionPrevious, ui->actionNext })
         action->setVisible(false);
-    for (QWidget* widget :
-        { ui->btnNext, ui->btnPrev, ui->btnStop, ui->btnSnapshot, ui->btnFullScreen, ui->btnRestore })
-        widget->setEnabled(false);
-    for (QAction* action :
-        { ui->actionFull_Screen, ui->actionStop, ui->actionNavigationPanel, ui->actionNext_Chapter,
-            ui->actionPrevious_Chapter, ui->actionNext_Title, ui->actionPrevious_Title, ui->actionHalf_Size,
-            ui->actionNormal_Size, ui->actionDouble_Size, ui->actionFit_to_Screen })
+    for (QAction* action : { ui->actionNext_Chapter, ui->actionPrevious_Chapter, ui->actionNext_Title,
+             ui->actionPrevious_Title })
         action->setEnabled(false);
-    for (QMenu* menu : { ui->menuTitle, ui->menuCharter, ui->menuAudio_Track, ui->menuAudio_Channel,
-             ui->menuAudio_Device, ui->menuVideo_Track, ui->menuSubtitle_Track, ui->menuDeinterlace_Mode })
-        menu->setEnabled(false);
 }
 
 void MainWindow::applyInputSwitches()
@@ -252,22 +240,36 @@ void MainWindow::applyInputSwitches()
         m_pUi->menuRecent_File->hide();
 }
 
+void MainWindow::connectPlayBar(const PlayBarWidgets& bar)
+{
+    connect(bar.btnPlay, &QToolButton::clicked, this, &MainWindow::onBtnPlayClicked);
+    connect(bar.btnPause, &QToolButton::clicked, this, &MainWindow::onBtnPauseClicked);
+    connect(bar.btnStop, &QToolButton::clicked, this, &MainWindow::onBtnStopClicked);
+    connect(bar.btnFullScreen, &QToolButton::clicked, this, &MainWindow::setFullScreen);
+    connect(bar.btnRestore, &QToolButton::clicked, this, &MainWindow::setFullScreen);
+    connect(bar.btnNext, &QToolButton::clicked, this, &MainWindow::onBtnNextClicked);
+    connect(bar.btnPrev, &QToolButton::clicked, this, &MainWindow::onBtnPrevClicked);
+    connect(bar.btnNavPanel, &QToolButton::clicked, this, &MainWindow::onBtnNavigationPanel);
+    connect(bar.btnSpeakerOn, &QToolButton::clicked, this, &MainWindow::onBtnSpeakerOnClicked);
+    connect(bar.btnSpeakerOff, &QToolButton::clicked, this, &MainWindow::onBtnSpeakerOffClicked);
+    connect(bar.btnSnapshot, &QToolButton::clicked, this, &MainWindow::snapshot);
+    connect(bar.btnSnapFolOpen, &QToolButton::clicked, this, &MainWindow::onOpenSnapFolder);
+    connect(bar.playSeekingBar, &QAbstractSlider::actionTriggered, this,
+        &MainWindow::onPlaySeekingBarPlayPosPreChanged);
+    connect(bar.playSeekingBar, &QAbstractSlider::valueChanged, this,
+        &MainWindow::onPlaySeekingBarPlayPosChanged);
+}
+
 void MainWindow::connectCommands()
 {
     Ui_MainWindow* ui = m_pUi.get();
+    connectPlayBar(playBar(PlayBar::Main));
     connect(ui->btnOpen, &QToolButton::clicked, this, &MainWindow::openFile);
     connect(ui->btnOpenFolder, &QToolButton::clicked, this, &MainWindow::openFile);
     connect(ui->actionOpen, &QAction::triggered, this, &MainWindow::openFile);
     connect(ui->btnLoadDis, &QToolButton::clicked, this, &MainWindow::OpenDis);
     connect(ui->btnOpenDisc, &QToolButton::clicked, this, &MainWindow::OpenDis);
     connect(ui->actionLode_Disc, &QAction::triggered, this, &MainWindow::OpenDis);
-    connect(ui->btnPlay, &QToolButton::clicked, this, &MainWindow::onBtnPlayClicked);
-    connect(ui->btnPause, &QToolButton::clicked, this, &MainWindow::onBtnPauseClicked);
-    connect(ui->btnStop, &QToolButton::clicked, this, &MainWindow::onBtnStopClicked);
-    connect(ui->btnFullScreen, &QToolButton::clicked, this, &MainWindow::setFullScreen);
-    connect(ui->btnRestore, &QToolButton::clicked, this, &MainWindow::setFullScreen);
-    connect(ui->btnNext, &QToolButton::clicked, this, &MainWindow::onBtnNextClicked);
-    connect(ui->btnPrev, &QToolButton::clicked, this, &MainWindow::onBtnPrevClicked);
     connect(ui->actionNext_Chapter, &QAction::triggered, this, &MainWindow::onBtnNextClicked);
     connect(ui->actionPrevious_Chapter, &QAction::triggered, this, &MainWindow::onBtnPrevClicked);
     connect(ui->actionNext_Title, &QAction::triggered, this, &MainWindow::setNextTitle);
@@ -275,19 +277,14 @@ void MainWindow::connectCommands()
     connect(m_pPlayer, &QVlcPlayer::toggleFullscreen, this, &MainWindow::setFullScreen);
     connect(m_pVideoWidget, &VlcVideoWidget::outFullscreen, this, &MainWindow::OutFullScreen);
     connect(m_pPlayer, &QVlcPlayer::popupContextMenu, this, &MainWindow::onPopupContextMenu);
-    connect(ui->btnSpeakerOn, &QToolButton::clicked, this, &MainWindow::onBtnSpeakerOnClicked);
-    connect(ui->btnSpeakerOff, &QToolButton::clicked, this, &MainWindow::onBtnSpeakerOffClicked);
     connect(ui->actionMute_off, &QAction::triggered, this, &MainWindow::onBtnSpeakerOnClicked);
     connect(ui->actionMute, &QAction::triggered, this, &MainWindow::onBtnSpeakerOffClicked);
-    connect(ui->btnSnapFolOpen, &QToolButton::clicked, this, &MainWindow::onOpenSnapFolder);
     connect(ui->actionNavigationPanel, &QAction::triggered, this, &MainWindow::onBtnNavigationPanel);
-    connect(ui->btnNavPanel, &QToolButton::clicked, this, &MainWindow::onBtnNavigationPanel);
     connect(ui->actionPlay, &QAction::triggered, this, &MainWindow::onBtnPlayClicked);
     connect(ui->actionPause, &QAction::triggered, this, &MainWindow::onBtnPauseClicked);
     connect(ui->actionStop, &QAction::triggered, this, &MainWindow::onBtnStopClicked);
     connect(ui->actionFull_Screen, &QAction::triggered, this, &MainWindow::setFullScreen);
     connect(ui->menuRecent_File, &QMenu::aboutToShow, this, &MainWindow::onMenuRecent_FileAboutToShow);
-    connect(ui->btnSnapshot, &QToolButton::clicked, this, &MainWindow::snapshot);
     connect(m_pPlayer, &QVlcPlayer::snapshotTaken, this, &MainWindow::onSnapshotTaken);
     connect(ui->menuControls, &QMenu::aboutToShow, this, &MainWindow::onMenuControlsAboutToShow);
     connect(m_pPlayer, &QVlcPlayer::lengthChanged, this, &MainWindow::onlengthChanged);
@@ -299,56 +296,28 @@ void MainWindow::connectCommands()
     connect(m_pPlayer, &QVlcPlayer::blurayPrepareOK, this, &MainWindow::onBlurayPrepareOK);
     connect(m_pPlayer, &QVlcPlayer::blurayTitleEnded, this, &MainWindow::onBlurayTitleEnded);
     connect(ui->previewVolume, &QAbstractSlider::valueChanged, this, &MainWindow::changeVolume);
-    connect(ui->playSeekingBar, &QAbstractSlider::actionTriggered, this,
-        &MainWindow::onPlaySeekingBarPlayPosPreChanged);
-    connect(ui->playSeekingBar, &QAbstractSlider::valueChanged, this,
-        &MainWindow::onPlaySeekingBarPlayPosChanged);
     connect(ui->actionPreferences, &QAction::triggered, this, &MainWindow::onActionPreferencesClicked);
 }
 
 void MainWindow::createControlPanel()
 {
     m_pControlPanel = new FormControlPanel(nullptr);
-    Ui::FormControlPanel* bar = m_pControlPanel->form();
-    bar->lblMeidaName->setTextFormat(Qt::PlainText);
+    const PlayBarWidgets bar = playBar(PlayBar::Control);
+    bar.lblMeidaName->setTextFormat(Qt::PlainText);
+    // The stopped look; as on the main play bar, no restore button before
+    // full screen.
+    bar.show(PlayBarRule::playBar(PlayBar::Control, PlayerFacts()), QString(), QString());
+    bar.btnRestore->hide();
+    bar.btnSpeakerOff->hide();
+    bar.btnSpeakerOn->show();
+    bar.btnSnapFolOpen->setEnabled(true);
 
-    bar->btnPause->hide();
-    bar->btnNext->hide();
-    bar->btnPrev->hide();
-    bar->btnSpeakerOff->hide();
-    // As on the main play bar: no navigation panel before a disc opens, no
-    // restore button before full screen.
-    bar->btnNavPanel->hide();
-    bar->btnRestore->hide();
-    bar->btnPlay->show();
-    bar->btnSpeakerOn->show();
-    for (QWidget* widget : { static_cast<QWidget*>(bar->btnStop), static_cast<QWidget*>(bar->btnSnapshot),
-             static_cast<QWidget*>(bar->playSeekingBar), static_cast<QWidget*>(bar->btnNext),
-             static_cast<QWidget*>(bar->btnPrev) })
-        widget->setEnabled(false);
-    bar->btnSnapFolOpen->setEnabled(true);
-
-    connect(bar->btnFullScreen, &QToolButton::clicked, this, &MainWindow::setFullScreen);
-    connect(bar->btnRestore, &QToolButton::clicked, this, &MainWindow::setFullScreen);
-    connect(bar->btnNavPanel, &QToolButton::clicked, this, &MainWindow::onBtnNavigationPanel);
-    connect(bar->btnPlay, &QToolButton::clicked, this, &MainWindow::onBtnPlayClicked);
-    connect(bar->btnPause, &QToolButton::clicked, this, &MainWindow::onBtnPauseClicked);
-    connect(bar->btnStop, &QToolButton::clicked, this, &MainWindow::onBtnStopClicked);
-    connect(bar->btnSpeakerOn, &QToolButton::clicked, this, &MainWindow::onBtnSpeakerOnClicked);
-    connect(bar->btnSpeakerOff, &QToolButton::clicked, this, &MainWindow::onBtnSpeakerOffClicked);
-    connect(bar->btnNext, &QToolButton::clicked, this, &MainWindow::onBtnNextClicked);
-    connect(bar->btnPrev, &QToolButton::clicked, this, &MainWindow::onBtnPrevClicked);
+    connectPlayBar(bar);
     // The two volume bars mirror each other; an equal value ends the echo.
     connect(
-        bar->previewVolume, &QAbstractSlider::valueChanged, m_pUi->previewVolume, &QAbstractSlider::setValue);
+        bar.previewVolume, &QAbstractSlider::valueChanged, m_pUi->previewVolume, &QAbstractSlider::setValue);
     connect(
-        m_pUi->previewVolume, &QAbstractSlider::valueChanged, bar->previewVolume, &QAbstractSlider::setValue);
-    connect(bar->btnSnapFolOpen, &QToolButton::clicked, this, &MainWindow::onOpenSnapFolder);
-    connect(bar->btnSnapshot, &QToolButton::clicked, this, &MainWindow::snapshot);
-    connect(bar->playSeekingBar, &QAbstractSlider::actionTriggered, this,
-        &MainWindow::onPlaySeekingBarPlayPosPreChanged);
-    connect(bar->playSeekingBar, &QAbstractSlider::valueChanged, this,
-        &MainWindow::onPlaySeekingBarPlayPosChanged);
+        m_pUi->previewVolume, &QAbstractSlider::valueChanged, bar.previewVolume, &QAbstractSlider::setValue);
     m_pControlPanel->hide();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -13,6 +14,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "playbarrule.h"
+#include "playbarwidgets.h"
 #include "vlcmediainfo.h"
 
 class AdWidget;
@@ -252,6 +255,8 @@ private:
     void loadRecentFiles();
     void setIdleControls();
     void applyInputSwitches();
+    // The commands both play bars share, then the main window's own.
+    void connectPlayBar(const PlayBarWidgets& bar);
     void connectCommands();
     void createControlPanel();
     void requestAdvertising();
@@ -259,7 +264,11 @@ private:
     // The waiting animation's size: its own, grown with the screen.
     QSize waitingAnimationSize() const;
 
-    // Player states.
+    // Player states. The two play bars, each built from its form; what they
+    // and the window's commands show for a state comes from PlayBarRule.
+    PlayBarWidgets playBar(PlayBar bar) const;
+    std::array<PlayBarWidgets, 2> playBars() const;
+    void showControlsFor(int nState);
     void restoreTimeLabels();
     void setMediaNameLabels(const QString& strText, const QString& strToolTip);
     void resetSeekBars();

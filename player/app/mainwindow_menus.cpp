@@ -250,9 +250,11 @@ void MainWindow::setCurChapter()
     if (!action)
         return;
     m_pPlayer->setChapter(action->data().toInt());
-    // The paused disc behind the Blu-ray menu plays on.
+    // The paused disc behind the Blu-ray menu plays on. Resumed as the menu's
+    // own choices do: a toggle would pause again a disc that a choice just
+    // before resumed, before libvlc has said so.
     if (isBluRayMenuShown())
-        m_pPlayer->pause();
+        m_pPlayer->play();
 }
 
 void MainWindow::setCurTitle()
@@ -262,7 +264,7 @@ void MainWindow::setCurTitle()
         return;
     m_pPlayer->setTitle(action->data().toInt());
     if (isBluRayMenuShown())
-        m_pPlayer->pause();
+        m_pPlayer->play();
 }
 
 void MainWindow::setSelectTitle()

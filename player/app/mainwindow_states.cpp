@@ -6,17 +6,20 @@
 #include "ui_formcontrolpanel.h"
 #include "ui_mainwindow.h"
 
-#include <QFont>
-#include <QFontMetrics>
+#include <initializer_list>
+
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMovie>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
 #include "adwidget.h"
 #include "formcontrolpanel.h"
 #include "platform/uxmediamonitor.h"
+#include "playbarrule.h"
+#include "playbarwidgets.h"
 #include "playtimetext.h"
 #include "qbluraymenu.h"
 #include "qvlcplayer.h"
@@ -34,23 +37,15 @@ const QString kNoTime = QStringLiteral("--:--:--");
 const QString kZeroTime = QStringLiteral("00:00:00");
 constexpr int kMaxVolume = 200;
 
-void setMenusEnabled(std::initializer_list<QMenu*> menus, bool bEnabled)
+void enableCommands(const WindowCommands::Flag& flag, std::initializer_list<QAction*> actions,
+    std::initializer_list<QMenu*> menus = {})
 {
-    for (QMenu* menu : menus)
-        menu->setEnabled(bEnabled);
-}
-
-void setActionsEnabled(std::initializer_list<QAction*> actions, bool bEnabled)
-{
+    if (!flag)
+        return;
     for (QAction* action : actions)
-        action->setEnabled(bEnabled);
-}
-
-// The commands that open a medium: Open File, Open Disc and the recent list.
-void setOpenCommandsEnabled(Ui_MainWindow* ui, bool bEnabled)
-{
-    setActionsEnabled({ ui->actionOpen, ui->actionLode_Disc }, bEnabled);
-    ui->menuRecent_File->setEnabled(bEnabled);
+        action->setEnabled(*flag);
+    for (QMenu* menu : menus)
+        menu->setEnabled(*flag);
 }
 
 // The video page in place of the start page, or the start page back.
@@ -103,53 +98,67 @@ void MainWindow::onstateChanged(int state)
 
 void MainWindow::updateUiControl(int state) { onstateChanged(state); }
 
+PlayBarWidgets MainWindow::playBar(PlayBar bar) const
+{
+    return bar == PlayBar::Main ? PlayBarWidgets::of(*m_pUi) : PlayBarWidgets::of(*m_pControlPanel->form());
+}
+
+std::array<PlayBarWidgets, 2> MainWindow::playBars() const
+{
+    return { playBar(PlayBar::Main), playBar(PlayBar::Control) };
+}
+
+void MainWindow::showControlsFor(int nState)
+{
+    PlayerFacts facts;
+    facts.nState = nState;
+    facts.bDisc = m_bDiscOpened;
+    facts.bVideo = m_bHasVideoTracks;
+    facts.bAudio = m_bHasAudioTracks;
+    facts.bSubtitles = m_bHasSubtitleTracks;
+    facts.bMenuShown = isBluRayMenuShown();
+
+    const PlayBarView mainView = PlayBarRule::playBar(PlayBar::Main, facts);
+    const PlayBarView controlView = PlayBarRule::playBar(PlayBar::Control, facts);
+    QString strMediaText;
+    QString strMediaToolTip;
+    if (mainView.mediaName == MediaName::Medium || controlView.mediaName == MediaName::Medium) {
+        strMediaText = elidedMediaName();
+        strMediaToolTip = mediaDisplayName();
+    }
+    playBar(PlayBar::Main).show(mainView, strMediaText, strMediaToolTip);
+    if (m_pControlPanel)
+        playBar(PlayBar::Control).show(controlView, strMediaText, strMediaToolTip);
+
+    const WindowCommands commands = PlayBarRule::commands(facts);
+    Ui_MainWindow* ui = m_pUi.get();
+    enableCommands(commands.openEnabled, { ui->actionOpen, ui->actionLode_Disc }, { ui->menuRecent_File });
+    if (commands.playShown) {
+        ui->actionPlay->setVisible(*commands.playShown);
+        ui->actionPause->setVisible(!*commands.playShown);
+    }
+    enableCommands(commands.stopEnabled, { ui->actionStop });
+    enableCommands(commands.discEnabled, { ui->actionNavigationPanel }, { ui->menuTitle, ui->menuCharter });
+    enableCommands(
+        commands.audioEnabled, {}, { ui->menuAudio_Track, ui->menuAudio_Channel, ui->menuAudio_Device });
+    enableCommands(commands.subtitlesEnabled, {}, { ui->menuSubtitle_Track });
+    enableCommands(commands.videoEnabled,
+        { ui->actionHalf_Size, ui->actionNormal_Size, ui->actionDouble_Size, ui->actionFit_to_Screen },
+        { ui->menuVideo_Track, ui->menuDeinterlace_Mode });
+    enableCommands(commands.fullScreenEnabled, { ui->actionFull_Screen });
+}
+
 void MainWindow::updateUiStopped()
 {
-    Ui_MainWindow* ui = m_pUi.get();
-    Ui::FormControlPanel* bar = m_pControlPanel->form();
-
-    // A medium that failed to load leaves the open commands usable.
-    setOpenCommandsEnabled(ui, true);
-    ui->btnPlay->show();
-    ui->btnPause->hide();
-    ui->actionPlay->setVisible(true);
-    ui->actionPause->setVisible(false);
-    ui->btnStop->setEnabled(false);
-    ui->actionStop->setEnabled(false);
-    ui->btnSnapshot->setEnabled(false);
-    ui->btnPrev->hide();
-    ui->btnNext->hide();
-    ui->actionNavigationPanel->setEnabled(false);
-    setMenusEnabled(
-        { ui->menuTitle, ui->menuCharter, ui->menuAudio_Track, ui->menuAudio_Channel, ui->menuAudio_Device,
-            ui->menuSubtitle_Track, ui->menuVideo_Track, ui->menuDeinterlace_Mode },
-        false);
-    setActionsEnabled({ ui->actionHalf_Size, ui->actionNormal_Size, ui->actionDouble_Size,
-                          ui->actionFit_to_Screen, ui->actionFull_Screen },
-        false);
-    ui->btnFullScreen->show();
-    ui->btnRestore->hide();
-    ui->btnFullScreen->setEnabled(false);
-    ui->btnRestore->setEnabled(false);
-    ui->lblMeidaName->setText(QStringLiteral("-"));
-    ui->lblMeidaName->setToolTip(QStringLiteral("-"));
-
-    bar->btnPlay->show();
-    bar->btnPause->hide();
-    bar->btnStop->setEnabled(false);
-    bar->btnPrev->hide();
-    bar->btnNext->hide();
-    bar->btnSnapshot->setEnabled(false);
-    bar->playSeekingBar->setEnabled(false);
-
+    showControlsFor(QVlcPlayer::PlayState_Stopped);
     updateTitleChapterButtons();
     OutFullScreen();
-    ui->menuTitle->clear();
-    ui->menuCharter->clear();
+    m_pUi->menuTitle->clear();
+    m_pUi->menuCharter->clear();
     m_mapTitleIds.clear();
     QVlcPlayer::freeTitleList(m_lstTitleInfos);
-    ui->btnPlay->setFocus();
-    showVideoPage(ui, m_bClosing);
+    m_pUi->btnPlay->setFocus();
+    showVideoPage(m_pUi.get(), m_bClosing);
     if (m_bClosing)
         showWaitingAnimation();
     resetSeekBars();
@@ -159,17 +168,8 @@ void MainWindow::updateUiStopped()
 
 void MainWindow::updateUiOpening()
 {
-    Ui_MainWindow* ui = m_pUi.get();
-    Ui::FormControlPanel* bar = m_pControlPanel->form();
-
-    setOpenCommandsEnabled(ui, false);
-    showVideoPage(ui, true);
-    ui->btnPrev->setEnabled(false);
-    ui->btnNext->setEnabled(false);
-    ui->playSeekingBar->setEnabled(false);
-    bar->btnPrev->setEnabled(false);
-    bar->btnNext->setEnabled(false);
-
+    showControlsFor(QVlcPlayer::PlayState_Opening);
+    showVideoPage(m_pUi.get(), true);
     showWaitingAnimation();
     hideBluRayMenu(true);
     hideAudioWidget();
@@ -177,45 +177,13 @@ void MainWindow::updateUiOpening()
 
 void MainWindow::updateUiPlaying()
 {
-    Ui_MainWindow* ui = m_pUi.get();
-    Ui::FormControlPanel* bar = m_pControlPanel->form();
-
-    setOpenCommandsEnabled(ui, true);
-    showVideoPage(ui, true);
-    ui->btnPlay->hide();
-    ui->btnPause->show();
-    ui->actionPlay->setVisible(false);
-    ui->actionPause->setVisible(true);
-    ui->btnStop->setEnabled(true);
-    ui->actionStop->setEnabled(true);
-    ui->btnSnapshot->setEnabled(true);
-    ui->btnPrev->setVisible(m_bDiscOpened);
-    ui->btnNext->setVisible(m_bDiscOpened);
-    ui->actionNavigationPanel->setEnabled(m_bDiscOpened);
-    setMenusEnabled({ ui->menuTitle, ui->menuCharter }, m_bDiscOpened);
-    setMenusEnabled({ ui->menuAudio_Track, ui->menuAudio_Channel, ui->menuAudio_Device }, m_bHasAudioTracks);
-    ui->menuSubtitle_Track->setEnabled(m_bHasSubtitleTracks);
-    setMenusEnabled({ ui->menuVideo_Track, ui->menuDeinterlace_Mode }, m_bHasVideoTracks);
-    setActionsEnabled(
-        { ui->actionHalf_Size, ui->actionNormal_Size, ui->actionDouble_Size, ui->actionFit_to_Screen },
-        m_bHasVideoTracks);
-    ui->actionFull_Screen->setEnabled(true);
-    ui->btnFullScreen->setEnabled(m_bHasVideoTracks);
-    ui->btnRestore->setEnabled(m_bHasVideoTracks);
-    ui->playSeekingBar->setEnabled(true);
-    setMediaNameLabels(elidedMediaName(), mediaDisplayName());
-
-    bar->btnPlay->hide();
-    bar->btnPause->show();
-    bar->btnStop->setEnabled(true);
-    bar->btnPrev->setVisible(m_bDiscOpened);
-    bar->btnNext->setVisible(m_bDiscOpened);
-    bar->btnSnapshot->setEnabled(true);
-    bar->playSeekingBar->setEnabled(true);
-
-    updateTitleChapterButtons();
+    showControlsFor(QVlcPlayer::PlayState_Playing);
+    showVideoPage(m_pUi.get(), true);
     stopWaitingAnimation();
     hideBluRayMenu(false);
+    // With the menu gone the commands open; a disc's next time report may be
+    // seconds away.
+    updateTitleChapterButtons();
     if (m_bHasVideoTracks) {
         hideAudioWidget();
     } else if (m_bHasAudioTracks) {
@@ -227,32 +195,7 @@ void MainWindow::updateUiPlaying()
 
 void MainWindow::updateUiPaused()
 {
-    Ui_MainWindow* ui = m_pUi.get();
-    Ui::FormControlPanel* bar = m_pControlPanel->form();
-    const bool bMenuShown = isBluRayMenuShown();
-
-    ui->btnPlay->show();
-    ui->btnPause->hide();
-    ui->actionPlay->setVisible(true);
-    ui->actionPause->setVisible(false);
-    ui->btnStop->setEnabled(true);
-    ui->actionStop->setEnabled(true);
-    ui->btnSnapshot->setEnabled(!bMenuShown);
-    setMenusEnabled({ ui->menuAudio_Track, ui->menuAudio_Channel, ui->menuAudio_Device }, m_bHasAudioTracks);
-    ui->menuSubtitle_Track->setEnabled(m_bHasSubtitleTracks);
-    setMenusEnabled({ ui->menuVideo_Track, ui->menuDeinterlace_Mode }, m_bHasVideoTracks);
-    setActionsEnabled(
-        { ui->actionHalf_Size, ui->actionNormal_Size, ui->actionDouble_Size, ui->actionFit_to_Screen },
-        m_bHasVideoTracks);
-    ui->actionFull_Screen->setEnabled(true);
-    ui->btnFullScreen->setEnabled(m_bHasVideoTracks);
-    ui->btnRestore->setEnabled(m_bHasVideoTracks);
-
-    bar->btnPlay->show();
-    bar->btnPause->hide();
-    bar->btnStop->setEnabled(true);
-    bar->playSeekingBar->setEnabled(!bMenuShown);
-
+    showControlsFor(QVlcPlayer::PlayState_Paused);
     updateTitleChapterButtons();
 }
 
@@ -267,16 +210,14 @@ void MainWindow::onlengthChanged(float length)
     m_nShownLength = nLength;
     m_fLength = length;
     const QString strDuration = playTimeText(length);
-    for (UxPlaySeekingBar* seekBar : { m_pUi->playSeekingBar, m_pControlPanel->form()->playSeekingBar }) {
-        seekBar->setRange(0, nLength);
-        seekBar->setUsableRange(0, nLength);
-        seekBar->setEnabled(true);
-        seekBar->setValue(0);
+    for (const PlayBarWidgets& bar : playBars()) {
+        bar.playSeekingBar->setRange(0, nLength);
+        bar.playSeekingBar->setUsableRange(0, nLength);
+        bar.playSeekingBar->setEnabled(true);
+        bar.playSeekingBar->setValue(0);
+        bar.lblDuration->setText(strDuration);
+        bar.lblPlayPosition->setText(kZeroTime);
     }
-    for (QLabel* label : { m_pUi->lblDuration, m_pControlPanel->form()->lblDuration })
-        label->setText(strDuration);
-    for (QLabel* label : { m_pUi->lblPlayPosition, m_pControlPanel->form()->lblPlayPosition })
-        label->setText(kZeroTime);
     m_fTime = 0;
     m_bTimeShown = false;
 }
@@ -292,8 +233,9 @@ void MainWindow::ontimeChanged(float time)
     m_pUi->playSeekingBar->setValue(nSeconds);
     m_pUi->lblPlayPosition->setText(strTime);
     if (!m_bSeekDragging) {
-        m_pControlPanel->form()->playSeekingBar->setValue(nSeconds);
-        m_pControlPanel->form()->lblPlayPosition->setText(strTime);
+        const PlayBarWidgets bar = playBar(PlayBar::Control);
+        bar.playSeekingBar->setValue(nSeconds);
+        bar.lblPlayPosition->setText(strTime);
     }
     updateTitleChapterButtons();
     if (m_bFullScreen && m_pAdWidget) {
@@ -308,10 +250,10 @@ void MainWindow::restoreTimeLabels()
         return;
     const QString strDuration = playTimeText(m_fLength);
     const QString strPosition = m_bTimeShown ? playTimeText(m_fTime) : kZeroTime;
-    for (QLabel* label : { m_pUi->lblDuration, m_pControlPanel->form()->lblDuration })
-        label->setText(strDuration);
-    for (QLabel* label : { m_pUi->lblPlayPosition, m_pControlPanel->form()->lblPlayPosition })
-        label->setText(strPosition);
+    for (const PlayBarWidgets& bar : playBars()) {
+        bar.lblDuration->setText(strDuration);
+        bar.lblPlayPosition->setText(strPosition);
+    }
 }
 
 void MainWindow::onPlaySeekingBarPlayPosPreChanged(int nAction)
@@ -373,13 +315,11 @@ void MainWindow::onBtnSpeakerOffClicked() { showSound(true); }
 void MainWindow::showSound(bool bSoundOn)
 {
     m_bSoundOn = bSoundOn;
-    Ui::FormControlPanel* bar = m_pControlPanel->form();
-    for (QToolButton* button : { m_pUi->btnSpeakerOn, bar->btnSpeakerOn })
-        button->setVisible(bSoundOn);
-    for (QToolButton* button : { m_pUi->btnSpeakerOff, bar->btnSpeakerOff })
-        button->setVisible(!bSoundOn);
-    for (UxPlaySeekingBar* volumeBar : { m_pUi->previewVolume, bar->previewVolume })
-        volumeBar->setEnabled(bSoundOn);
+    for (const PlayBarWidgets& bar : playBars()) {
+        bar.btnSpeakerOn->setVisible(bSoundOn);
+        bar.btnSpeakerOff->setVisible(!bSoundOn);
+        bar.previewVolume->setEnabled(bSoundOn);
+    }
     m_pUi->actionMute_off->setVisible(bSoundOn);
     m_pUi->actionMute->setVisible(!bSoundOn);
     if (m_pPlayer)
@@ -391,9 +331,9 @@ void MainWindow::loadVolume()
     UxSettings* settings = UxSettings::instance();
     const bool bSoundOn = settings->applicationParam(QStringLiteral("Preview/enableVolume"), true).toBool();
     const int nVolume = settings->applicationParam(QStringLiteral("Preview/volume"), 100).toInt();
-    for (UxPlaySeekingBar* volumeBar : { m_pUi->previewVolume, m_pControlPanel->form()->previewVolume }) {
-        volumeBar->setRange(0, kMaxVolume);
-        volumeBar->setUsableRange(0, kMaxVolume);
+    for (const PlayBarWidgets& bar : playBars()) {
+        bar.previewVolume->setRange(0, kMaxVolume);
+        bar.previewVolume->setUsableRange(0, kMaxVolume);
     }
     m_pUi->previewVolume->setValue(nVolume);
     // A stored volume equal to the form's own value changes nothing, so
@@ -450,15 +390,8 @@ QString MainWindow::mediaPath() const
 
 void MainWindow::setMediaNameLabels(const QString& strText, const QString& strToolTip)
 {
-    // Tool tips read markup on their own; a name that looks like markup is
-    // handed over escaped, so it shows as it is.
-    const QString strTip = Qt::mightBeRichText(strToolTip)
-        ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(strToolTip.toHtmlEscaped())
-        : strToolTip;
-    for (QLabel* label : { m_pUi->lblMeidaName, m_pControlPanel->form()->lblMeidaName }) {
-        label->setText(strText);
-        label->setToolTip(strTip);
-    }
+    for (const PlayBarWidgets& bar : playBars())
+        bar.showMediaName(strText, strToolTip);
 }
 
 void MainWindow::resetSeekBars()
@@ -468,15 +401,14 @@ void MainWindow::resetSeekBars()
     m_fLength = 0;
     m_fTime = 0;
     m_bTimeShown = false;
-    for (UxPlaySeekingBar* seekBar : { m_pUi->playSeekingBar, m_pControlPanel->form()->playSeekingBar }) {
-        seekBar->setEnabled(false);
-        seekBar->setRange(0, 1);
-        seekBar->setUsableRange(0, 0);
-        seekBar->setValue(0);
+    for (const PlayBarWidgets& bar : playBars()) {
+        bar.playSeekingBar->setEnabled(false);
+        bar.playSeekingBar->setRange(0, 1);
+        bar.playSeekingBar->setUsableRange(0, 0);
+        bar.playSeekingBar->setValue(0);
+        bar.lblPlayPosition->setText(kNoTime);
+        bar.lblDuration->setText(kNoTime);
     }
-    for (QLabel* label : { m_pUi->lblPlayPosition, m_pUi->lblDuration,
-             m_pControlPanel->form()->lblPlayPosition, m_pControlPanel->form()->lblDuration })
-        label->setText(kNoTime);
 }
 
 bool MainWindow::isBluRayMenuShown() const { return m_pBluRayMenu && !m_pBluRayMenu->isHidden(); }

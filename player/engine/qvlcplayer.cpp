@@ -11,6 +11,7 @@
 #include <vlc/vlc.h>
 
 #include "vlcapi.h"
+#include "vlcenginelog.h"
 #include "vlccommandthread.h"
 #include "vlcengineconfig.h"
 #include "vlcinstanceoptions.h"
@@ -93,9 +94,9 @@ bool QVlcPlayer::initLibVlc()
     const QString name = m_config->productNativeName();
     m_api->setUserAgent(
         instance, name.toLatin1(), QStringLiteral("%1/%2").arg(name, m_config->productVersion()).toLatin1());
-    qDebug().noquote() << "libVLC version: " + m_api->version();
-    qDebug().noquote() << "libVLC compiler: " + m_api->compiler();
-    qDebug().noquote() << "libVLC changeset: " + m_api->changeset();
+    qDebug().noquote() << QStringLiteral("libVLC version: ") + m_api->version();
+    qDebug().noquote() << QStringLiteral("libVLC compiler: ") + m_api->compiler();
+    qDebug().noquote() << QStringLiteral("libVLC changeset: ") + m_api->changeset();
 
     m_api->addVarCallbacks(instance, &QVlcPlayer::popupMenuCallback, &QVlcPlayer::keyActionCallback, this);
     return true;
@@ -223,25 +224,18 @@ bool QVlcPlayer::openMedia(const QString& strMrl, bool bBluRay, const QString& s
         ++m_nGeneration;
         start.generation = m_nGeneration;
         m_strMrl = strMrl;
-        m_nLastTime = 0;
-        m_nLength = 0;
         m_bTitlesLoaded = false;
         m_bTracksLoaded = false;
         m_bHasVideo = false;
         m_bVideoSizePending = false;
         m_szLastVideo = QSize(0, 0);
-        m_bTitleEndReported = false;
-        m_bNearTitleEndSeen = false;
-        m_bPlaybackMoved = false;
-        m_bErrorReported = false;
-        m_bStartTimeSeen = false;
         clearTrackLists();
         oldTitles.swap(m_lstTitles);
-        m_bStartPhase = true;
+        VlcEngineFacts facts = factsLocked();
+        VlcEngineDecisions::opened(facts, bBluRay);
+        storeLocked(facts);
     }
     freeTitleList(oldTitles);
-    m_bBluRayMode = bBluRay;
-    m_bHeldAtStart = false;
     m_pMedia = media;
     start.media = std::move(media);
     start.coverRoot = strCoverRoot;
@@ -347,7 +341,8 @@ void QVlcPlayer::play()
 {
     if (!m_pLibvlcPlayer)
         return;
-    m_bHeldAtStart = false;
+    const qint64 now = m_api->clockMs();
+    decide([now](VlcEngineFacts& facts) { VlcEngineDecisions::play(facts, now); });
     attachRenderWindow();
     const quint64 job = m_nLastJob + 1;
     post([this, job] {
@@ -362,7 +357,7 @@ void QVlcPlayer::play()
             fenceAndStopLibVlc();
             {
                 QMutexLocker lock(&m_mutex);
-                m_bErrorReported = false;
+                m_flow.bErrorReported = false;
             }
             --m_nStopping;
         }
@@ -374,12 +369,26 @@ void QVlcPlayer::pause()
 {
     if (!m_pLibvlcPlayer)
         return;
-    // Held at a title's start the media is paused, so this resumes it.
-    m_bHeldAtStart = false;
-    runInOrder([this](libvlc_media_player_t* player) {
-        if (m_api->canPause(player))
-            m_api->pause(player);
-    });
+    const qint64 now = m_api->clockMs();
+    VlcPauseStep step = VlcPauseStep::Remember;
+    decide([now, &step](VlcEngineFacts& facts) { step = VlcEngineDecisions::pause(facts, now); });
+    qCDebug(lcEngine) << "pause" << int(step);
+    // libvlc's own toggle goes by libvlc's state, which follows a pause or a
+    // resume only once its input has carried it out; a toggle right after
+    // one would undo it. The engine says which one it wants.
+    switch (step) {
+    case VlcPauseStep::Remember:
+        break;
+    case VlcPauseStep::Resume:
+        runInOrder([this](libvlc_media_player_t* player) { m_api->setPause(player, false); });
+        break;
+    case VlcPauseStep::Pause:
+        runInOrder([this](libvlc_media_player_t* player) {
+            if (m_api->canPause(player))
+                m_api->setPause(player, true);
+        });
+        break;
+    }
 }
 
 void QVlcPlayer::stop()
@@ -397,8 +406,10 @@ void QVlcPlayer::stop()
         m_nState = PlayState_Stopped;
         // Reports libvlc queued before the stop are stale now.
         ++m_nGeneration;
+        VlcEngineFacts facts = factsLocked();
+        VlcEngineDecisions::stopped(facts);
+        storeLocked(facts);
     }
-    m_bHeldAtStart = false;
     emit stateChanged(PlayState_Stopped);
 }
 
@@ -410,8 +421,6 @@ void QVlcPlayer::seek(float pos)
     {
         QMutexLocker lock(&m_mutex);
         length = m_nLength;
-        // A seek leaves the end that libvlc may just have reported.
-        m_bNearTitleEndSeen = false;
     }
     // The float is widened first, so 12.9 asks for 12899 ms.
     const double ms = double(pos) * 1000.0;
@@ -424,7 +433,15 @@ void QVlcPlayer::seek(float pos)
         target = qint64(9.0e15);
     else
         target = qint64(ms);
-    runInOrder([this, target](libvlc_media_player_t* player) { m_api->setTime(player, target); });
+    seekTo(target);
+}
+
+void QVlcPlayer::seekTo(qint64 targetMs)
+{
+    const qint64 now = m_api->clockMs();
+    decide([targetMs, now](VlcEngineFacts& facts) { VlcEngineDecisions::seek(facts, targetMs, now); });
+    qCDebug(lcEngine) << "seek" << targetMs;
+    runInOrder([this, targetMs](libvlc_media_player_t* player) { m_api->setTime(player, targetMs); });
 }
 
 bool QVlcPlayer::setVolume(int volume)

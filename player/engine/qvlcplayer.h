@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vlcenginedecisions.h"
 #include "vlcmediainfo.h"
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QList>
 #include <QMutex>
+#include <QMutexLocker>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -25,11 +27,30 @@ struct libvlc_media_player_t;
 struct libvlc_media_t;
 
 // The playback engine: one libvlc instance, one media player and the current
-// media. Commands come on the GUI thread; libvlc's blocking calls (stopping,
-// setting and starting a media) run in order on a command thread of the
-// engine's own, so the GUI thread never waits for libvlc's threads. libvlc
-// reports on its own threads and those reports are queued onto the GUI thread
-// before any signal is emitted.
+// media.
+//
+// Three threads meet here:
+// - The GUI thread runs every public call, the poll (pollTick) and every
+//   signal's receivers. It owns m_pRenderHost, m_nPollTimerId, m_imgDiscCover,
+//   m_lstRetiredWindows, the deinterlace request and the job numbers it posts.
+// - The command thread (m_worker) carries out libvlc's blocking calls in the
+//   order they were posted: stop, set the media, play, and the commands that
+//   come while one of those is queued (runInOrder). Its jobs touch libvlc, the
+//   atomics m_nStopping, m_nLastStopJob and m_nDoneJob, and queue the rest
+//   back onto the GUI thread.
+// - libvlc's event thread calls handleEvent, and libvlc's threads the two
+//   variable callbacks. handleEvent reads and writes, under m_mutex, what the
+//   poll also uses: the state, the media location, the time, the length, the
+//   track and title lists and their loaded flags, the start phase, the wished
+//   mute state, the video flags and the flow of decisions (m_flow). The
+//   variable callbacks touch nothing but the stopping flag. Neither emits a
+//   signal itself: what they report is queued onto the GUI thread (deliver),
+//   and dropped there when a stop or a new media came in between.
+//
+// The decisions themselves (what a report or a tick means, what to command)
+// are VlcEngineDecisions' pure functions: the locked section copies the facts
+// in, decides and copies them out; libvlc is called and signals go out only
+// after the lock is released.
 class QVlcPlayer final : public QObject
 {
     Q_OBJECT
@@ -96,7 +117,7 @@ public:
     // The media location as built (not percent-encoded); empty before any open.
     QString mediaLocation() const;
 
-Q_SIGNALS:
+signals:
     void lengthChanged(float length);
     void timeChanged(float time);
     void stateChanged(int state);
@@ -111,7 +132,7 @@ Q_SIGNALS:
     void blurayPrepareOK();
     void blurayTitleEnded();
 
-public Q_SLOTS:
+public slots:
     void openFile(QString strFilePath);
     void openDVD(QString strDVDRoot, bool bSimpleMode = false);
     void openBD(QString strBDRoot);
@@ -123,7 +144,7 @@ public Q_SLOTS:
     void seek(float pos);
     void snapshot();
 
-protected Q_SLOTS:
+protected slots:
     void onStateChanged(int state);
 
 protected:
@@ -170,6 +191,8 @@ private:
     bool openMedia(const QString& strMrl, bool bBluRay, const QString& strCoverRoot);
     void openLocation(const QString& strPattern, const QString& strArg, bool bBluRay);
     void attachRenderWindow();
+    // Seeks libvlc and puts the disc's position there.
+    void seekTo(qint64 targetMs);
     void pollTick();
     void stopPoll();
 
@@ -200,6 +223,20 @@ private:
     static constexpr qint64 kKeyActionToggleFullscreenAlt = 83;
     static constexpr qint64 kKeyActionLeaveFullscreen = 94;
 
+    // The decisions' facts, copied in and out with m_mutex held.
+    VlcEngineFacts factsLocked() const;
+    void storeLocked(const VlcEngineFacts& facts);
+    // Runs a decision of a command on the facts, the lock held only meanwhile.
+    template <typename Decision> void decide(Decision decision)
+    {
+        QMutexLocker lock(&m_mutex);
+        VlcEngineFacts facts = factsLocked();
+        decision(facts);
+        storeLocked(facts);
+    }
+    // What the poll or a command decided for libvlc, in order.
+    void carryOutStart(const VlcTickPlan& plan);
+
     bool loadTracks();
     bool loadTitles(bool& bDiscLocation);
     void clearTrackLists();
@@ -227,23 +264,13 @@ private:
     bool m_bBluRayMode = false;
     QImage m_imgDiscCover;
     bool m_bStartPhase = false;
-    // libvlc reported a time during the start phase.
-    bool m_bStartTimeSeen = false;
     bool m_bWantedMute = false;
     bool m_bHasVideo = false;
     bool m_bVideoSizePending = false;
     QSize m_szLastVideo { -1, -1 };
-    bool m_bTitleEndReported = false;
-    // libvlc's time report came within a title end of the length since the
-    // last poll tick; the tick may have sampled the clock before and after.
-    bool m_bNearTitleEndSeen = false;
-    // libvlc's time moved for this media; an end before that is a failure.
-    bool m_bPlaybackMoved = false;
-    // The failure of this media was reported (libvlc's error or the poll's).
-    bool m_bErrorReported = false;
-    // A Blu-ray paused at a title's start for the menu: libvlc's time is the
-    // disc's read-ahead, not a position, until play() (GUI thread only).
-    bool m_bHeldAtStart = false;
+    // What the decisions keep between reports (start, pause, title end, the
+    // disc's position).
+    VlcEngineFlow m_flow;
     quint64 m_nGeneration = 0;
     QList<TrackInfo*> m_lstVideoTracks;
     QList<TrackInfo*> m_lstAudioTracks;

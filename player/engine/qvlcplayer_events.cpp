@@ -10,15 +10,12 @@
 #include <vlc/vlc.h>
 
 #include "vlcapi.h"
+#include "vlcenginelog.h"
 #include "vlcvideowidget.h"
 
 namespace {
 
 const int kPollIntervalMs = 200;
-// Times this far past the length are libvlc's noise, not a position.
-const qint64 kTimeSlackMs = 5000;
-// A Blu-ray title counts as ended this close to its length.
-const qint64 kTitleEndMs = 500;
 
 } // namespace
 
@@ -43,104 +40,105 @@ void QVlcPlayer::deliver(quint64 generation, std::function<void()> emitter)
         Qt::QueuedConnection);
 }
 
+VlcEngineFacts QVlcPlayer::factsLocked() const
+{
+    VlcEngineFacts facts;
+    facts.nState = m_nState;
+    facts.nLastTime = m_nLastTime;
+    facts.nLength = m_nLength;
+    facts.bStartPhase = m_bStartPhase;
+    facts.bBluRay = m_bBluRayMode;
+    facts.bWantedMute = m_bWantedMute;
+    facts.flow = m_flow;
+    return facts;
+}
+
+void QVlcPlayer::storeLocked(const VlcEngineFacts& facts)
+{
+    m_nState = facts.nState;
+    m_nLastTime = facts.nLastTime;
+    m_nLength = facts.nLength;
+    m_bStartPhase = facts.bStartPhase;
+    m_bBluRayMode = facts.bBluRay;
+    m_bWantedMute = facts.bWantedMute;
+    m_flow = facts.flow;
+}
+
 // Runs on libvlc's event thread. The whole reaction happens under the lock;
 // the signals go out afterwards, queued onto the GUI thread.
 void QVlcPlayer::handleEvent(const libvlc_event_t* event)
 {
+    qint64 value = 0;
+    switch (event->type) {
+    case libvlc_MediaPlayerTimeChanged:
+        value = event->u.media_player_time_changed.new_time;
+        break;
+    case libvlc_MediaPlayerLengthChanged:
+        value = event->u.media_player_length_changed.new_length;
+        break;
+    case libvlc_MediaPlayerVout:
+        value = event->u.media_player_vout.new_count;
+        break;
+    default:
+        break;
+    }
+    const qint64 now = m_api->clockMs();
+
     std::vector<std::function<void()>> signalsOut;
     QMutexLocker lock(&m_mutex);
     if (isStopping())
         return;
     const quint64 generation = m_nGeneration;
-    bool sampleStart = false;
+    VlcEngineFacts facts = factsLocked();
+    const VlcEventPlan plan
+        = VlcEngineDecisions::event(facts, m_bTracksLoaded, m_bTitlesLoaded, event->type, value, now);
+    storeLocked(facts);
+    qCDebug(lcEngine) << "event" << event->type << value << "state" << m_nState << "start" << m_bStartPhase
+                      << "length" << m_nLength << "held" << m_flow.bHeldAtStart;
 
-    switch (event->type) {
-    case libvlc_MediaPlayerOpening:
-        m_nState = PlayState_Opening;
-        signalsOut.push_back([this] { emit stateChanged(PlayState_Opening); });
-        break;
-    case libvlc_MediaPlayerPlaying:
-        if (m_bStartPhase)
-            break;
-        m_nState = PlayState_Playing;
-        signalsOut.push_back([this] { emit stateChanged(PlayState_Playing); });
-        break;
-    case libvlc_MediaPlayerPaused:
-        m_nState = PlayState_Paused;
-        signalsOut.push_back([this] { emit stateChanged(PlayState_Paused); });
-        break;
-    case libvlc_MediaPlayerEncounteredError:
-        // The poll then reports the end without a second error.
-        m_bErrorReported = true;
+    if (plan.nEmitState >= 0) {
+        const int state = plan.nEmitState;
+        signalsOut.push_back([this, state] { emit stateChanged(state); });
+    }
+    if (plan.bEmitError)
         signalsOut.push_back([this] { emit errorOccurred(); });
-        break;
-    case libvlc_MediaPlayerTimeChanged: {
-        const qint64 t = event->u.media_player_time_changed.new_time;
-        if (t == 0)
-            break;
-        // The start phase ends with the first time libvlc reports, at once
-        // rather than at the next poll tick. A disc's clock may show the
-        // read-ahead for a moment only and stand at 0 again for seconds; a
-        // tick alone would miss it.
-        if (m_bStartPhase && !m_bStartTimeSeen) {
-            m_bStartTimeSeen = true;
-            m_bPlaybackMoved = true;
-            sampleStart = true;
-        }
-        // The poll samples the clock every 200 ms, later on a busy machine;
-        // a disc's last half second could fall between two samples and the
-        // title would end without its menu.
-        if (m_nLength != 0 && !m_bStartPhase && m_nLength - t < kTitleEndMs && t < m_nLength + kTimeSlackMs)
-            m_bNearTitleEndSeen = true;
-        if (!m_bTracksLoaded) {
-            loadTracks();
-            m_bTracksLoaded = true;
-            signalsOut.push_back([this] { emit trackInfoChanged(); });
-        }
-        if (m_bHasVideo && m_bVideoSizePending) {
-            const QSize size = videoSize();
-            if (size.width() < 1 || size.height() < 1)
-                break; // asked again at the next time report
+    if (plan.bEmitLength) {
+        const qint64 length = m_nLength;
+        signalsOut.push_back([this, length] { emit lengthChanged(float(double(length) / 1000.0)); });
+    }
+    if (plan.bLoadTitles) {
+        bool bDiscLocation = false;
+        loadTitles(bDiscLocation);
+        m_bTitlesLoaded = true;
+        if (bDiscLocation)
+            signalsOut.push_back([this] { emit titleInfoChanged(); });
+    }
+    if (plan.bClearTracks) {
+        m_szLastVideo = QSize(0, 0);
+        m_bHasVideo = false;
+        m_bVideoSizePending = false;
+        clearTrackLists();
+    }
+    if (plan.bLoadTracks) {
+        loadTracks();
+        signalsOut.push_back([this] { emit trackInfoChanged(); });
+    }
+    if (plan.bCheckVideoSize && m_bHasVideo && m_bVideoSizePending) {
+        // A size not known yet is asked again at the next time report.
+        const QSize size = videoSize();
+        if (size.width() >= 1 && size.height() >= 1) {
             if (size != m_szLastVideo) {
                 m_szLastVideo = size;
                 signalsOut.push_back([this, size] { emit videoSizeChanged(size); });
             }
             m_bVideoSizePending = false;
         }
-        break;
     }
-    case libvlc_MediaPlayerLengthChanged: {
-        const qint64 length = event->u.media_player_length_changed.new_length;
-        if (length == 0)
-            break;
-        m_nLength = length;
-        m_bNearTitleEndSeen = false;
-        signalsOut.push_back([this, length] { emit lengthChanged(float(length / 1000.0)); });
-        if (!m_bTitlesLoaded) {
-            bool bDiscLocation = false;
-            loadTitles(bDiscLocation);
-            m_bTitlesLoaded = true;
-            if (bDiscLocation)
-                signalsOut.push_back([this] { emit titleInfoChanged(); });
-        }
-        // Every new length (a new title of a disc) has its own tracks.
-        m_szLastVideo = QSize(0, 0);
-        m_bTracksLoaded = false;
-        m_bHasVideo = false;
-        m_bVideoSizePending = false;
-        clearTrackLists();
-        break;
-    }
-    case libvlc_MediaPlayerVout:
-        if (event->u.media_player_vout.new_count != 0)
-            signalsOut.push_back([this] { emit voutEstablished(); });
-        break;
-    default:
-        break; // Stopped and EndReached: the poll sees the end
-    }
+    if (plan.bEmitVout)
+        signalsOut.push_back([this] { emit voutEstablished(); });
     // After what this report brought (the tracks, the video size): the
     // window takes those in before the medium counts as started.
-    if (sampleStart) {
+    if (plan.bSampleStart) {
         signalsOut.push_back([this] {
             if (m_nPollTimerId != 0)
                 pollTick();
@@ -219,62 +217,25 @@ void QVlcPlayer::pollTick()
     if (!m_pLibvlcPlayer || isStopping())
         return;
     libvlc_media_player_t* player = m_pLibvlcPlayer.get();
-    const qint64 t = m_api->time(player);
-    const int vlcState = m_api->playerState(player);
+    VlcTickSample sample;
+    sample.vlcTime = m_api->time(player);
+    sample.vlcState = m_api->playerState(player);
+    sample.nowMs = m_api->clockMs();
 
-    bool reportTime = false;
-    bool ended = false;
-    bool failed = false;
-    bool restoreMute = false;
-    bool startPhaseEnded = false;
-    bool titleEnded = false;
-    bool wantedMute = false;
+    VlcTickPlan plan;
     quint64 generation = 0;
-    const bool bluRay = m_bBluRayMode;
+    bool bluRay = false;
     {
         QMutexLocker lock(&m_mutex);
         generation = m_nGeneration;
-        if (t != 0)
-            m_bPlaybackMoved = true;
-        // Held at a title's start, libvlc's time is the disc's read-ahead.
-        if (t != m_nLastTime && t < m_nLength + kTimeSlackMs && !m_bStartPhase && !m_bHeldAtStart) {
-            m_nLastTime = t;
-            reportTime = true;
-        }
-        if (vlcState == libvlc_Ended || vlcState == libvlc_Error) {
-            m_nState = PlayState_Stopped;
-            ended = true;
-            // libvlc ends damaged media (random bytes, a cut file, a disc
-            // with truncated streams) as a normal end, without an error. Its
-            // error state always comes with its own error report.
-            failed = vlcState == libvlc_Ended && !m_bPlaybackMoved && !m_bErrorReported;
-            m_bErrorReported = m_bErrorReported || failed;
-            if (m_bStartPhase) {
-                // Over before its first picture: sound as wished for a later play().
-                m_bStartPhase = false;
-                wantedMute = m_bWantedMute;
-                restoreMute = true;
-            }
-        } else {
-            if (m_bStartPhase && (t != 0 || m_bStartTimeSeen)) {
-                m_nState = PlayState_Playing;
-                m_bStartPhase = false;
-                wantedMute = m_bWantedMute;
-                startPhaseEnded = true;
-            }
-            const bool nearEndSeen = m_bNearTitleEndSeen && !m_bHeldAtStart;
-            m_bNearTitleEndSeen = false;
-            if (bluRay && m_nLength != 0 && !m_bStartPhase
-                && (m_nLength - m_nLastTime < kTitleEndMs || nearEndSeen)) {
-                // Reported once: libvlc's time may stay near the end for a
-                // while after the rewind.
-                titleEnded = !m_bTitleEndReported;
-                m_bTitleEndReported = true;
-            } else {
-                m_bTitleEndReported = false;
-            }
-        }
+        bluRay = m_bBluRayMode;
+        VlcEngineFacts facts = factsLocked();
+        plan = VlcEngineDecisions::tick(facts, sample);
+        storeLocked(facts);
     }
+    qCDebug(lcEngine) << "tick" << sample.vlcTime << sample.vlcState << "->"
+                      << (plan.bReportTime ? plan.nTime : -1) << "ended" << plan.bEnded << plan.bFailed
+                      << "started" << plan.bStartPhaseEnded << "titleEnded" << plan.bTitleEnded;
 
     // A receiver may stop, open another medium or delete the engine; the
     // rest of this tick then belongs to a medium that is gone.
@@ -286,18 +247,20 @@ void QVlcPlayer::pollTick()
         return generation == m_nGeneration && !isStopping();
     };
 
-    if (reportTime) {
-        emit timeChanged(float(t / 1000.0));
+    if (plan.bReportTime) {
+        emit timeChanged(float(double(plan.nTime) / 1000.0));
         if (!stillCurrent())
             return;
     }
-    if (ended) {
+    if (plan.bEnded) {
         // Stopped before anything is said, so that a receiver running a
         // modal loop (the failure message) does not meet this end again.
         stopPoll();
-        if (restoreMute)
-            m_api->setMute(player, wantedMute);
-        if (failed) {
+        if (plan.bRestoreMute) {
+            const bool mute = plan.bMute;
+            runInOrder([this, mute](libvlc_media_player_t* p) { m_api->setMute(p, mute); });
+        }
+        if (plan.bFailed) {
             emit errorOccurred();
             if (!stillCurrent())
                 return;
@@ -305,31 +268,40 @@ void QVlcPlayer::pollTick()
         emit stateChanged(PlayState_Stopped);
         return;
     }
-    if (startPhaseEnded) {
-        // The disc pauses at the start for its menu: from here until play()
-        // libvlc's time and chapter are the read-ahead, not a position.
-        if (bluRay)
-            m_bHeldAtStart = true;
+    if (plan.bStartPhaseEnded) {
         emit stateChanged(PlayState_Playing);
         if (!stillCurrent())
             return;
-        if (bluRay) {
-            m_api->setPause(player, true);
-            m_api->setTime(player, 0);
-        } else {
-            m_api->setTime(player, 1);
-        }
-        m_api->setMute(player, wantedMute);
+        carryOutStart(plan);
         if (bluRay) {
             emit blurayPrepareOK();
             if (!stillCurrent())
                 return;
         }
     }
-    if (titleEnded) {
-        m_api->setPause(player, true);
-        m_api->setTime(player, 0);
-        m_bHeldAtStart = true;
+    if (plan.bTitleEnded) {
+        runInOrder([this](libvlc_media_player_t* p) {
+            m_api->setPause(p, true);
+            m_api->setTime(p, 0);
+        });
         emit blurayTitleEnded();
     }
+}
+
+void QVlcPlayer::carryOutStart(const VlcTickPlan& plan)
+{
+    // Behind whatever the user asked meanwhile, and dropped by a later stop.
+    runInOrder([this, plan](libvlc_media_player_t* p) {
+        if (plan.bHoldAtStart) {
+            // The disc pauses at the start for its menu: from here until
+            // play() libvlc's time and chapter are the read-ahead.
+            m_api->setPause(p, true);
+            m_api->setTime(p, 0);
+        } else if (plan.bRewindFile) {
+            m_api->setTime(p, 1);
+        }
+        m_api->setMute(p, plan.bMute);
+        if (plan.bPauseAfterStart && m_api->canPause(p))
+            m_api->setPause(p, true);
+    });
 }

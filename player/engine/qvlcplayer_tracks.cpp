@@ -159,14 +159,14 @@ bool QVlcPlayer::setTitle(int title)
 {
     if (!m_pLibvlcPlayer)
         return false;
+    const qint64 now = m_api->clockMs();
     {
         QMutexLocker lock(&m_mutex);
         if (title < 0 || title >= m_lstTitles.size())
             return false;
-        // Reset first: the new title's length may arrive while libvlc switches.
-        m_nLastTime = 0;
-        m_nLength = 0;
-        m_bTitleEndReported = false;
+        VlcEngineFacts facts = factsLocked();
+        VlcEngineDecisions::titleChanged(facts, now);
+        storeLocked(facts);
     }
     runInOrder([this, title](libvlc_media_player_t* player) { m_api->setTitle(player, title); });
     return true;
@@ -202,13 +202,16 @@ int QVlcPlayer::currentChapter() const
     const int n = currentTitle();
     if (n < 0)
         return -1;
-    // Held at a title's start, libvlc's time is the disc's read-ahead.
-    const qint64 t = m_bHeldAtStart ? 0 : m_api->time(m_pLibvlcPlayer.get());
+    const qint64 vlcTime = m_api->time(m_pLibvlcPlayer.get());
+    const qint64 now = m_api->clockMs();
     QList<qint64> starts;
+    qint64 t = 0;
     {
         QMutexLocker lock(&m_mutex);
         if (n < 0 || n >= m_lstTitles.size())
             return -1;
+        // On a disc libvlc's time is its read-ahead; the position is the engine's.
+        t = VlcEngineDecisions::position(factsLocked(), vlcTime, now);
         for (const ChapterInfo* chapter : m_lstTitles.at(n)->chapters)
             starts.append(chapter->startTime);
     }
@@ -233,6 +236,6 @@ bool QVlcPlayer::setChapter(int chapter)
     // A chapter without a known start cannot be sought.
     if (start < 0)
         return false;
-    runInOrder([this, start](libvlc_media_player_t* player) { m_api->setTime(player, start); });
+    seekTo(start);
     return true;
 }

@@ -83,6 +83,8 @@ public:
     virtual qint64 time(libvlc_media_player_t* player) = 0;
     virtual void setTime(libvlc_media_player_t* player, qint64 ms) = 0;
     virtual int playerState(libvlc_media_player_t* player) = 0;
+    // libvlc's monotonic clock, in milliseconds.
+    virtual qint64 clockMs() = 0;
 
     // Audio.
     virtual void setMute(libvlc_media_player_t* player, bool bMute) = 0;

@@ -31,7 +31,7 @@ public:
     libvlc_instance_t* newInstance(const QList<QByteArray>& args) override
     {
         std::vector<const char*> argv;
-        argv.reserve(size_t(args.size() + m_extraArgs.size()));
+        argv.reserve(size_t(args.size()) + size_t(m_extraArgs.size()));
         for (const QByteArray& arg : args)
             argv.push_back(arg.constData());
         for (const QByteArray& arg : m_extraArgs)
@@ -100,6 +100,7 @@ public:
     }
     void stop(libvlc_media_player_t* player) override { libvlc_media_player_stop(player); }
     qint64 time(libvlc_media_player_t* player) override { return libvlc_media_player_get_time(player); }
+    qint64 clockMs() override { return libvlc_clock() / 1000; }
     void setTime(libvlc_media_player_t* player, qint64 ms) override
     {
         libvlc_media_player_set_time(player, ms);

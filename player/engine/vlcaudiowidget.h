@@ -22,7 +22,7 @@ public:
     void setPlayer(QVlcPlayer* player);
     QVlcPlayer* player() const { return m_pPlayer; }
 
-Q_SIGNALS:
+signals:
     void fullscreen();
     void popupContextMenu(bool show);
 

@@ -14,6 +14,8 @@
 
 #include <vlc/vlc.h>
 
+#include "vtfixtures.h"
+
 namespace {
 
 struct InstanceRelease
@@ -31,16 +33,16 @@ struct PlayerRelease
 using Instance = std::unique_ptr<libvlc_instance_t, InstanceRelease>;
 using Player = std::unique_ptr<libvlc_media_player_t, PlayerRelease>;
 
-QString binaryDir() { return QString::fromLocal8Bit(qgetenv("VT_BINARY_DIR")); }
 QString pluginDir() { return QString::fromLocal8Bit(qgetenv("VT_APP_DIR")) + QStringLiteral("/plugins"); }
-QString fixture(const QString& name) { return binaryDir() + QStringLiteral("/fixtures/") + name; }
 
 Instance newInstance(const QStringList& options)
 {
     std::vector<QByteArray> bytes;
+    bytes.reserve(options.size());
     for (const QString& o : options)
         bytes.push_back(o.toLatin1());
     std::vector<const char*> argv;
+    argv.reserve(bytes.size());
     for (const QByteArray& b : bytes)
         argv.push_back(b.constData());
     return Instance(libvlc_new(int(argv.size()), argv.data()));
@@ -178,7 +180,7 @@ private slots:
     void plainFixtures();
 
 private:
-    QString discRoot() const { return fixture(QStringLiteral("bluray/DISC")); }
+    QString discRoot() const { return VtFixtures::path(QStringLiteral("bluray/DISC")); }
 };
 
 void TestRvbdPlugin::initTestCase()
@@ -344,7 +346,7 @@ void TestRvbdPlugin::refusesFolderWithoutDisc()
     QString location = dir.path();
     if (content == QLatin1String("file")) {
         location = dir.path() + QStringLiteral("/short.mp4");
-        QVERIFY(QFile::copy(fixture(QStringLiteral("media/short.mp4")), location));
+        QVERIFY(QFile::copy(VtFixtures::path(QStringLiteral("media/short.mp4")), location));
     } else if (!content.isEmpty()) {
         QVERIFY(QDir(dir.path()).mkpath(content));
     }
@@ -394,7 +396,7 @@ void TestRvbdPlugin::plainFixtures()
 
     Instance vlc = newInstance(headless());
     QVERIFY(vlc);
-    Player mp = play(vlc.get(), QStringLiteral("file://") + fixture(name));
+    Player mp = play(vlc.get(), QStringLiteral("file://") + VtFixtures::path(name));
     QVERIFY(mp);
     QTRY_COMPARE_WITH_TIMEOUT(int(libvlc_media_player_get_state(mp.get())), endState, 20000);
     if (endState != libvlc_Playing) {

@@ -36,6 +36,9 @@ QImage canvas(int width, int height, const QColor& fill)
     return image;
 }
 
+// A side of a picture drawn at a scale, to the nearest pixel.
+int scaled(double side, double scale) { return static_cast<int>(std::lround(side * scale)); }
+
 void prepare(QPainter& p, double scale)
 {
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -231,7 +234,7 @@ bool DialogArt::Palette::isDark() const { return color(QStringLiteral("content-b
 
 QImage DialogArt::productAbout(const QString& strTagline, double scale)
 {
-    QImage image = canvas(std::lround(kAboutWidth * scale), std::lround(kAboutHeight * scale), Qt::black);
+    QImage image = canvas(scaled(kAboutWidth, scale), scaled(kAboutHeight, scale), Qt::black);
     QPainter p(&image);
     prepare(p, scale);
     const QRectF all(0, 0, kAboutWidth, kAboutHeight);
@@ -277,7 +280,7 @@ QImage DialogArt::skinAbout(const Palette& palette, double scale)
 {
     const QColor accent = palette.color(QStringLiteral("accent"));
     const QColor window = palette.color(QStringLiteral("window-bg"));
-    QImage image = canvas(std::lround(kAboutWidth * scale), std::lround(kAboutHeight * scale), window);
+    QImage image = canvas(scaled(kAboutWidth, scale), scaled(kAboutHeight, scale), window);
     QPainter p(&image);
     prepare(p, scale);
     const QRectF all(0, 0, kAboutWidth, kAboutHeight);
@@ -381,8 +384,7 @@ QImage DialogArt::waitingBarFrame(const Palette& palette, int frame, int frames,
     // Design size 400 x 20, the busy dialog's bar at factor 1.
     const double w = 400;
     const double h = 20;
-    QImage image
-        = canvas(std::lround(w * scale), std::lround(h * scale), palette.color(QStringLiteral("content-bg")));
+    QImage image = canvas(scaled(w, scale), scaled(h, scale), palette.color(QStringLiteral("content-bg")));
     QPainter p(&image);
     prepare(p, scale);
 
@@ -429,7 +431,7 @@ QImage DialogArt::waitingWheelFrame(const Palette& palette, int frame, int frame
     // Design size 100 x 100, the waiting widget's size.
     const double side = 100;
     const QColor background = palette.color(QStringLiteral("popup-bg"));
-    QImage image = canvas(std::lround(side * scale), std::lround(side * scale), background);
+    QImage image = canvas(scaled(side, scale), scaled(side, scale), background);
     QPainter p(&image);
     prepare(p, scale);
     p.setPen(QPen(palette.color(QStringLiteral("border")), 1));

@@ -41,8 +41,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: vt_dialogart <data folder> <frame folder>\n");
         return 2;
     }
-    const QString data = args.at(1);
-    const QString frames = args.at(2);
+    const QString& data = args.at(1);
+    const QString& frames = args.at(2);
 
     struct About
     {

@@ -15,7 +15,7 @@
 // never locks the user out.
 class FRAMEWORK_EXPORT UxInstanceLock final
 {
-    Q_DISABLE_COPY(UxInstanceLock)
+    Q_DISABLE_COPY_MOVE(UxInstanceLock)
 
 public:
     enum class Result

@@ -343,6 +343,7 @@ void TestUxColorDialog::openConnectsTheReceiverUntilDone()
 {
     Dialog dialog(QColor(Qt::blue), nullptr);
     Receiver receiver;
+    // open() takes the receiver's slot by name, as its callers do.
     dialog.open(&receiver, SLOT(onColor(QColor)));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.windowModality(), Qt::WindowModal);
@@ -354,13 +355,14 @@ void TestUxColorDialog::openConnectsTheReceiverUntilDone()
     dialog.done(QDialog::Accepted);
     QCOMPARE(receiver.colors.size(), 1);
 
-    // A rejection tells the receiver nothing and disconnects it too.
+    // A rejection tells the receiver nothing and disconnects it too (the
+    // slot given by name again).
     dialog.open(&receiver, SLOT(onColor(QColor)));
     dialog.reject();
     dialog.done(QDialog::Accepted);
     QCOMPARE(receiver.colors.size(), 1);
 
-    // A receiver gone before the end is simply forgotten.
+    // A receiver gone before the end is simply forgotten; its slot by name.
     auto* gone = new Receiver;
     dialog.open(gone, SLOT(onColor(QColor)));
     delete gone;

@@ -369,6 +369,7 @@ void TestUxFontDialog::openConnectsTheReceiverUntilDone()
 {
     Dialog dialog(QFont(QStringLiteral("DejaVu Serif"), 11), nullptr);
     Receiver receiver;
+    // open() takes the receiver's slot by name, as its callers do.
     dialog.open(&receiver, SLOT(onFont(QFont)));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.windowModality(), Qt::WindowModal);
@@ -378,6 +379,7 @@ void TestUxFontDialog::openConnectsTheReceiverUntilDone()
     dialog.done(QDialog::Accepted);
     QCOMPARE(receiver.fonts.size(), 1);
 
+    // A receiver gone before the end; its slot by name.
     auto* gone = new Receiver;
     dialog.open(gone, SLOT(onFont(QFont)));
     delete gone;

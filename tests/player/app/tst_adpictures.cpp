@@ -10,19 +10,13 @@
 
 #include "adpictures.h"
 #include "adscache.h"
+#include "vtpictures.h"
 #include "vtsandbox.h"
 
 namespace {
-QByteArray pngBytes(const QColor& colour, const QSize& size = QSize(180, 70))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+
+// The pictures the tests make, unless a case needs another size.
+const QSize kPictureSize(180, 70);
 
 QRgb colourOf(const QPixmap& picture) { return picture.toImage().pixel(5, 5); }
 
@@ -129,18 +123,20 @@ void TestAdPictures::storedPicture()
     QFETCH(QColor, shown);
     const QString name = AdPictures::cachedName(AdPictures::Language_Fr);
     if (cached == QLatin1String("picture")) {
-        QVERIFY(writeCached(name, pngBytes(Qt::red)));
+        QVERIFY(writeCached(name, VtPictures::pngBytes(Qt::red, kPictureSize)));
     } else if (cached == QLatin1String("broken")) {
         QVERIFY(writeCached(name, "<html>502</html>"));
     } else if (cached == QLatin1String("huge")) {
-        QVERIFY(writeCached(name, pngBytes(Qt::red, QSize(5000, 2))));
+        QVERIFY(writeCached(name, VtPictures::pngBytes(Qt::red, QSize(5000, 2))));
     } else if (cached == QLatin1String("link")) {
         const QString elsewhere = m_sandbox->path(QStringLiteral("elsewhere.png"));
-        QVERIFY(m_sandbox->writeFile(QStringLiteral("elsewhere.png"), pngBytes(Qt::red)));
+        QVERIFY(m_sandbox->writeFile(
+            QStringLiteral("elsewhere.png"), VtPictures::pngBytes(Qt::red, kPictureSize)));
         QVERIFY(QFile::link(elsewhere, AdsCache::folder() + QLatin1Char('/') + name));
     }
     if (installed)
-        QVERIFY(m_sandbox->writeFile(QStringLiteral("adsource/fr.png"), pngBytes(Qt::blue)));
+        QVERIFY(m_sandbox->writeFile(
+            QStringLiteral("adsource/fr.png"), VtPictures::pngBytes(Qt::blue, kPictureSize)));
 
     const QPixmap picture = AdPictures::loadStored(AdPictures::Language_Fr);
     QCOMPARE(picture.isNull(), !shown.isValid());
@@ -150,9 +146,12 @@ void TestAdPictures::storedPicture()
 
 void TestAdPictures::missingPictureCopiesEnglish()
 {
-    QVERIFY(m_sandbox->writeFile(QStringLiteral("adsource/en.png"), pngBytes(Qt::green)));
-    QVERIFY(m_sandbox->writeFile(QStringLiteral("adsource/ja.png"), pngBytes(Qt::yellow)));
-    QVERIFY(writeCached(AdPictures::cachedName(AdPictures::Language_Fr), pngBytes(Qt::cyan)));
+    QVERIFY(m_sandbox->writeFile(
+        QStringLiteral("adsource/en.png"), VtPictures::pngBytes(Qt::green, kPictureSize)));
+    QVERIFY(m_sandbox->writeFile(
+        QStringLiteral("adsource/ja.png"), VtPictures::pngBytes(Qt::yellow, kPictureSize)));
+    QVERIFY(writeCached(
+        AdPictures::cachedName(AdPictures::Language_Fr), VtPictures::pngBytes(Qt::cyan, kPictureSize)));
     const QPixmap english = AdPictures::loadStored(AdPictures::Language_En);
     QCOMPARE(colourOf(english), QColor(Qt::green).rgb());
     const QPixmap german = AdPictures::loadAtStart(AdPictures::Language_De, english);
@@ -167,7 +166,7 @@ void TestAdPictures::downloadedPicture_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("png") << pngBytes(Qt::magenta) << true;
+    QTest::newRow("png") << VtPictures::pngBytes(Qt::magenta, kPictureSize) << true;
     QImage gif(QSize(180, 70), QImage::Format_RGB32);
     gif.fill(Qt::magenta);
     QByteArray jpeg;
@@ -177,8 +176,8 @@ void TestAdPictures::downloadedPicture_data()
     QTest::newRow("jpeg, kept as png") << jpeg << true;
     QTest::newRow("html page") << QByteArray("<html><body>Not found</body></html>") << false;
     QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("cut png") << pngBytes(Qt::magenta).left(60) << false;
-    QTest::newRow("too large a picture") << pngBytes(Qt::magenta, QSize(4097, 4)) << false;
+    QTest::newRow("cut png") << VtPictures::pngBytes(Qt::magenta, kPictureSize).left(60) << false;
+    QTest::newRow("too large a picture") << VtPictures::pngBytes(Qt::magenta, QSize(4097, 4)) << false;
 }
 
 void TestAdPictures::downloadedPicture()
@@ -186,7 +185,7 @@ void TestAdPictures::downloadedPicture()
     QFETCH(QByteArray, body);
     QFETCH(bool, kept);
     const QString name = AdPictures::cachedName(AdPictures::Language_De);
-    QVERIFY(writeCached(name, pngBytes(Qt::gray)));
+    QVERIFY(writeCached(name, VtPictures::pngBytes(Qt::gray, kPictureSize)));
 
     const QImage picture = AdPictures::decode(body);
     QCOMPARE(!picture.isNull(), kept);

@@ -29,19 +29,13 @@
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
 #include "uxsettings.h"
+#include "vtpictures.h"
 #include "vtsandbox.h"
 
 namespace {
-QByteArray pngBytes(const QColor& colour, const QSize& size = QSize(96, 12))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+
+// The pictures the tests make, unless a case needs another size.
+const QSize kPictureSize(96, 12);
 
 QByteArray pageWith(const QString& src)
 {
@@ -149,8 +143,8 @@ private:
     std::unique_ptr<VtSandbox> m_sandbox;
     std::unique_ptr<QSignalSpy> m_finished;
     QMap<QByteArray, LocalHttpServer::Response> m_answers;
-    QByteArray m_newPicture = pngBytes(QColor(10, 200, 30));
-    QByteArray m_oldPicture = pngBytes(QColor(200, 10, 30));
+    QByteArray m_newPicture = VtPictures::pngBytes(QColor(10, 200, 30), kPictureSize);
+    QByteArray m_oldPicture = VtPictures::pngBytes(QColor(200, 10, 30), kPictureSize);
 };
 
 void TestAdsFrame::initTestCase() { qRegisterMetaType<QNetworkReply*>(); }
@@ -197,7 +191,8 @@ void TestAdsFrame::setUpProduct(const QMap<QString, QString>& override)
     QVERIFY(m_sandbox->writeFile(QStringLiteral("product/product_extend.xml"), extend.toUtf8()));
     QVERIFY(m_sandbox->writeFile(
         QStringLiteral("ads/ads.html"), pageWith(QStringLiteral("images/morvane-upgrade.png"))));
-    QVERIFY(m_sandbox->writeFile(QStringLiteral("ads/images/morvane-upgrade.png"), pngBytes(Qt::blue)));
+    QVERIFY(m_sandbox->writeFile(
+        QStringLiteral("ads/images/morvane-upgrade.png"), VtPictures::pngBytes(Qt::blue, kPictureSize)));
     m_sandbox->start();
     QVERIFY(Framework::networkAccessManager());
     QCOMPARE(UxProductInfo::instance()->extendParam(QStringLiteral("Advertisingurl")),
@@ -425,22 +420,27 @@ void TestAdsFrame::badPictureKeepsOldPicture_data()
     QTest::addColumn<LocalHttpServer::Response>("reply");
     QTest::addColumn<bool>("replaced");
 
-    QTest::newRow("new picture") << answer(200, pngBytes(QColor(10, 200, 30)), "image/png") << true;
-    QTest::newRow("404 with a picture") << answer(404, pngBytes(QColor(10, 200, 30)), "image/png") << false;
+    QTest::newRow("new picture") << answer(200, VtPictures::pngBytes(QColor(10, 200, 30), kPictureSize),
+        "image/png") << true;
+    QTest::newRow("404 with a picture")
+        << answer(404, VtPictures::pngBytes(QColor(10, 200, 30), kPictureSize), "image/png") << false;
     QTest::newRow("500") << answer(500, "server error") << false;
     QTest::newRow("HTML body") << answer(200, "<html><body>Moved to our new shop!</body></html>") << false;
     QTest::newRow("empty body") << answer(200, QByteArray(), "image/png") << false;
-    QByteArray cut = pngBytes(QColor(10, 200, 30));
+    QByteArray cut = VtPictures::pngBytes(QColor(10, 200, 30), kPictureSize);
     cut.chop(cut.size() / 2);
     QTest::newRow("cut picture") << answer(200, cut, "image/png") << false;
-    QTest::newRow("huge sides") << answer(200, pngBytes(Qt::green, QSize(5000, 1)), "image/png") << false;
-    QTest::newRow("body over the size cap") << answer(
-        200, pngBytes(QColor(10, 200, 30)) + QByteArray(AdsPolicy::kMaxPictureBytes, '\0'), "image/png")
-                                            << false;
+    QTest::newRow("huge sides") << answer(200, VtPictures::pngBytes(Qt::green, QSize(5000, 1)), "image/png")
+                                << false;
+    QTest::newRow("body over the size cap") << answer(200,
+        VtPictures::pngBytes(QColor(10, 200, 30), kPictureSize)
+            + QByteArray(AdsPolicy::kMaxPictureBytes, '\0'),
+        "image/png") << false;
     LocalHttpServer::Response dropped;
     dropped.dropConnection = true;
     QTest::newRow("connection dropped") << dropped << false;
-    LocalHttpServer::Response half = answer(200, pngBytes(QColor(10, 200, 30)), "image/png");
+    LocalHttpServer::Response half
+        = answer(200, VtPictures::pngBytes(QColor(10, 200, 30), kPictureSize), "image/png");
     half.cutAfter = 20;
     QTest::newRow("reply cut short") << half << false;
 }

@@ -18,6 +18,7 @@
 #include "uxresourcemgr.h"
 #include "vtmodaldriver.h"
 #include "vtsandbox.h"
+#include "vtscreenshots.h"
 
 namespace {
 
@@ -29,15 +30,6 @@ class Notifier : public QObject
 signals:
     void onReloadDevice();
 };
-
-QString screenshotPath(const QString& strName)
-{
-    QString dir = qEnvironmentVariable("VT_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + strName;
-}
 
 } // namespace
 
@@ -421,7 +413,8 @@ void TestDlgOpenDisc::screenshots()
         const QRect area = dialog.frameGeometry().adjusted(-10, -10, 10, 10);
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
             0, area.x(), area.y(), area.width(), area.height());
-        QVERIFY(shot.save(screenshotPath(QStringLiteral("dlgopendisc_%1_dpi%2.png").arg(strSkin, strDpi))));
+        QVERIFY(
+            shot.save(VtScreenshots::path(QStringLiteral("dlgopendisc_%1_dpi%2.png").arg(strSkin, strDpi))));
     }
     UxResourceMgr::instance()->setCurrentSkin(QStringLiteral("default"));
 }

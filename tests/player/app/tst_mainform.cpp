@@ -20,6 +20,7 @@
 #include "uxresourcemgr.h"
 #include "vlcvideowidget.h"
 #include "vtsandbox.h"
+#include "vtscreenshots.h"
 
 namespace {
 struct ActionRow
@@ -95,12 +96,6 @@ QStringList entryNames(const QWidget* menu)
     return names;
 }
 
-QString screenshotPath(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("VT_SCREENSHOT_DIR");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 } // namespace
 
 // The main window's form as setupUi builds it on a plain QMainWindow: the
@@ -653,7 +648,7 @@ void TestMainForm::shippedSkins()
     const QString name = QStringLiteral("mainform_%1_%2_dpi%3")
                              .arg(skin, idle ? QStringLiteral("idle") : QStringLiteral("bare"))
                              .arg(qRound(96 * zoom));
-    QVERIFY(shot.save(screenshotPath(name)));
+    QVERIFY(shot.save(VtScreenshots::path(name + QStringLiteral(".png"))));
 }
 
 QTEST_MAIN(TestMainForm)

@@ -121,6 +121,8 @@ const QStringList kStoppedFacts = {
     "btnSnapshot disabled",
     "btnPrev hidden",
     "btnNext hidden",
+    "btnNavPanel hidden",
+    "btnNavPanel disabled",
     "actionNavigationPanel disabled",
     "menuTitle disabled",
     "menuCharter disabled",
@@ -148,6 +150,8 @@ const QStringList kStoppedFacts = {
     "bar.btnStop disabled",
     "bar.btnPrev hidden",
     "bar.btnNext hidden",
+    "bar.btnNavPanel hidden",
+    "bar.btnNavPanel disabled",
     "bar.btnSnapshot disabled",
     "bar.playSeekingBar disabled",
 };
@@ -168,6 +172,8 @@ const QStringList kPlayingFacts = {
     "btnSnapshot enabled",
     "btnPrev hidden",
     "btnNext hidden",
+    "btnNavPanel hidden",
+    "btnNavPanel disabled",
     "actionNavigationPanel disabled",
     "menuTitle disabled",
     "menuCharter disabled",
@@ -194,6 +200,8 @@ const QStringList kPlayingFacts = {
     "bar.btnStop enabled",
     "bar.btnPrev hidden",
     "bar.btnNext hidden",
+    "bar.btnNavPanel hidden",
+    "bar.btnNavPanel disabled",
     "bar.btnSnapshot enabled",
     "bar.playSeekingBar enabled",
     "bar.lblDuration text=00:01:40",
@@ -262,6 +270,7 @@ private slots:
     void playingControls_data();
     void playingControls();
     void openingPausedStopped();
+    void discListButton();
     void lateStateAfterStop();
     void lengthTable_data();
     void lengthTable();
@@ -456,11 +465,12 @@ void TestMainWindow::playingControls_data()
         << withFacts(withFacts(kPlayingFacts, kNoVideoFacts), kNoAudioFacts) << false;
     QTest::newRow("Blu-ray folder") << true << true << true << false
                                     << withFacts(kPlayingFacts,
-                                           { "btnPrev shown", "btnNext shown",
-                                               "actionNavigationPanel enabled", "menuTitle enabled",
-                                               "menuCharter enabled", "bar.btnPrev shown",
-                                               "bar.btnNext shown", "lblMeidaName text=FILM",
-                                               "bar.lblMeidaName text=FILM" })
+                                           { "btnPrev shown", "btnNext shown", "btnNavPanel shown",
+                                               "btnNavPanel enabled", "actionNavigationPanel enabled",
+                                               "menuTitle enabled", "menuCharter enabled",
+                                               "bar.btnPrev shown", "bar.btnNext shown",
+                                               "bar.btnNavPanel shown", "bar.btnNavPanel enabled",
+                                               "lblMeidaName text=FILM", "bar.lblMeidaName text=FILM" })
                                     << false;
 }
 
@@ -524,9 +534,9 @@ void TestMainWindow::openingPausedStopped()
     // Pause while paused does nothing; play resumes.
     const int before = rig.fake->callCount();
     w.form()->btnPause->click();
-    QVERIFY(!rig.fake->callsSince(before).contains(QStringLiteral("pause")));
+    QVERIFY(rig.fake->callsSince(before).filter(QStringLiteral("setPause")).isEmpty());
     w.form()->btnPlay->click();
-    QVERIFY(rig.fake->callsSince(before).contains(QStringLiteral("pause")));
+    QVERIFY(rig.fake->callsSince(before).contains(QStringLiteral("setPause 0")));
 
     w.form()->btnStop->setEnabled(true);
     w.form()->btnStop->click();
@@ -543,6 +553,41 @@ void TestMainWindow::openingPausedStopped()
     w.form()->btnStop->click();
     // The engine asks libvlc from its command thread.
     QVERIFY(rig.fake->waitForCall(QStringLiteral("stop"), stopped));
+    CHECK_FACTS(w, kStoppedFacts);
+}
+
+// The list button goes with the disc: there while the disc opens, plays and
+// pauses on its menu, gone from both play bars once it stops.
+void TestMainWindow::discListButton()
+{
+    MainWindowRig rig;
+    QVERIFY2(rig.build(), qPrintable(rig.error()));
+    MainWindow& w = *rig.window;
+    const QString disc = rig.discFolder(QStringLiteral("FILM"));
+
+    QVERIFY(rig.open(disc));
+    CHECK_FACTS(w,
+        { "btnNavPanel shown", "btnNavPanel disabled", "bar.btnNavPanel shown", "bar.btnNavPanel disabled" });
+    QVERIFY(QMetaObject::invokeMethod(&w, "onBtnStopClicked"));
+    CHECK_FACTS(w, kStoppedFacts);
+
+    QVERIFY2(rig.play(disc, 100000), qPrintable(rig.error()));
+    CHECK_FACTS(w,
+        { "btnNavPanel shown", "btnNavPanel enabled", "bar.btnNavPanel shown", "bar.btnNavPanel enabled" });
+
+    // The list button pauses the disc on its menu; the menu stops the
+    // main bar's snapshot and the control bar's seeking.
+    w.form()->btnNavPanel->click();
+    QVERIFY(!w.bluRayMenu()->isHidden());
+    rig.event(libvlc_MediaPlayerPaused);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.player->state(), int(QVlcPlayer::PlayState_Paused), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.form()->btnPlay->isHidden(), 10000);
+    CHECK_FACTS(w,
+        { "btnNavPanel shown", "btnNavPanel enabled", "bar.btnNavPanel shown", "bar.btnNavPanel enabled",
+            "btnSnapshot disabled", "playSeekingBar enabled", "bar.btnSnapshot enabled",
+            "bar.playSeekingBar disabled" });
+
+    w.form()->btnStop->click();
     CHECK_FACTS(w, kStoppedFacts);
 }
 

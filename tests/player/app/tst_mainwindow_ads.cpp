@@ -38,18 +38,12 @@
 #include "uxsettings.h"
 #include "vlcvideowidget.h"
 #include "vtmodaldriver.h"
+#include "vtpictures.h"
 
 namespace {
-QByteArray pngBytes(const QColor& colour, const QSize& size = QSize(180, 70))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+
+// The pictures the tests make, unless a case needs another size.
+const QSize kPictureSize(180, 70);
 
 LocalHttpServer::Response answer(int status, const QByteArray& body, const QByteArray& type)
 {
@@ -175,14 +169,15 @@ void TestMainWindowAds::prepare(
 {
     rig.beforeStart = [&rig, installed] {
         for (auto it = installed.cbegin(); it != installed.cend(); ++it)
-            rig.sandbox().writeFile(QStringLiteral("adsource/%1.png").arg(it.key()), pngBytes(it.value()));
+            rig.sandbox().writeFile(QStringLiteral("adsource/%1.png").arg(it.key()),
+                VtPictures::pngBytes(it.value(), kPictureSize));
     };
     rig.beforeWindow = [cached] {
         QDir(AdsCache::folder()).removeRecursively();
         for (auto it = cached.cbegin(); it != cached.cend(); ++it) {
             QFile file(cachedPath(AdPictures::languageOf(it.key())));
             if (file.open(QIODevice::WriteOnly))
-                file.write(pngBytes(it.value()));
+                file.write(VtPictures::pngBytes(it.value(), kPictureSize));
         }
     };
 }
@@ -258,11 +253,14 @@ void TestMainWindowAds::picturesAtStart()
 
 void TestMainWindowAds::downloadsReplaceAndCache()
 {
-    m_answers.insert(QStringLiteral("/en.png"), answer(200, pngBytes(Qt::darkRed), "image/png"));
+    m_answers.insert(
+        QStringLiteral("/en.png"), answer(200, VtPictures::pngBytes(Qt::darkRed, kPictureSize), "image/png"));
     // An error page with a good status: no picture, the old one stays.
     m_answers.insert(QStringLiteral("/de.png"), answer(200, "<html><body>Moved</body></html>", "text/html"));
-    m_answers.insert(QStringLiteral("/fr.png"), answer(404, pngBytes(Qt::darkBlue), "image/png"));
-    LocalHttpServer::Response cut = answer(200, pngBytes(Qt::darkYellow), "image/png");
+    m_answers.insert(QStringLiteral("/fr.png"),
+        answer(404, VtPictures::pngBytes(Qt::darkBlue, kPictureSize), "image/png"));
+    LocalHttpServer::Response cut
+        = answer(200, VtPictures::pngBytes(Qt::darkYellow, kPictureSize), "image/png");
     cut.cutAfter = 50;
     m_answers.insert(QStringLiteral("/ja.png"), cut);
     m_answers.insert(QStringLiteral("/service.xml"), answer(500, adInfo(QString()), "text/xml"));
@@ -403,9 +401,7 @@ void TestMainWindowAds::overlayOverVideo()
     QFETCH(QString, skin);
     QFETCH(QString, language);
     MainWindowRig rig;
-    rig.options().shippedSkins = true;
-    rig.options().skin = skin;
-    rig.options().language = language;
+    rig.useShippedSkin(skin, language);
     // The shipped pictures, as installed.
     rig.beforeStart = [&rig] {
         for (const char* code : kLanguages) {
@@ -521,7 +517,7 @@ void TestMainWindowAds::releaseOnPictureOpensMessageAfterPausing()
                 dialog->hide();
                 return;
             }
-            seen.bPausedFirst = rig.fake->callsSince(before).contains(QStringLiteral("pause"));
+            seen.bPausedFirst = rig.fake->callsSince(before).contains(QStringLiteral("setPause 1"));
             seen.bModal = dialog->isModal();
             seen.title = dialog->windowTitle();
             seen.text = dialog->findChild<QLabel*>(QStringLiteral("lblInfo"))->text();

@@ -92,6 +92,8 @@ void scriptDisc(FakeVlcApi& fake)
 bool playDisc(MainWindowRig& rig, const Tracks& audio = kTwoAudio)
 {
     scriptDisc(*rig.fake);
+    // libvlc's clock stands still: the disc's position is where the test puts it.
+    rig.fake->clock = 1000000;
     QSignalSpy titles(rig.player, &QVlcPlayer::titleInfoChanged);
     if (!playWith(rig, rig.discFolder(QStringLiteral("Film")), kVideo, audio, {}, 40000)
         || !(!titles.isEmpty() || titles.wait(10000)))
@@ -103,15 +105,16 @@ bool playDisc(MainWindowRig& rig, const Tracks& audio = kTwoAudio)
     return rig.fake->waitForCall(QStringLiteral("play"), nFrom);
 }
 
-// Places libvlc's clock and lets the poll report it, so the window updates
-// its previous/next controls.
+// Puts the disc there and lets the poll report it, so the window updates
+// its previous/next controls. libvlc's own time on a disc is its read
+// position, which the engine does not take for the disc's.
 bool placeAt(MainWindowRig& rig, int title, qint64 ms)
 {
     rig.fake->titleNumber = title;
-    // A time equal to the last one is not reported again.
-    if (rig.fake->currentTime == ms && !rig.reportTime(ms + 1))
-        return false;
-    return rig.reportTime(ms);
+    QSignalSpy times(rig.player, &QVlcPlayer::timeChanged);
+    rig.player->seek(float(ms / 1000.0));
+    rig.fake->currentTime = ms + 30000;
+    return times.wait(10000) || !times.isEmpty();
 }
 
 struct Controls
@@ -148,6 +151,7 @@ private slots:
     void discTrackMenus();
     void titlesAndChapters();
     void choicesBehindTheBluRayMenu();
+    void chapterBehindTheMenuOpensNavigationAtOnce();
     void previousNext_data();
     void previousNext();
     void previousNextBehindTheBluRayMenu();
@@ -268,15 +272,46 @@ void TestMainWindowMenus::choicesBehindTheBluRayMenu()
     ui->actionNavigationPanel->setEnabled(true);
     ui->actionNavigationPanel->trigger();
     QVERIFY(!w.bluRayMenu()->isHidden());
-    QCOMPARE(rig.fake->callsSince(from), QStringList({ "pause" }));
+    QCOMPARE(rig.fake->callsSince(from), QStringList({ "setPause 1" }));
 
     // A chapter chosen while the Blu-ray menu shows seeks and resumes.
     from = rig.fake->callCount();
     ui->menuCharter->actions().at(1)->trigger();
-    QCOMPARE(rig.fake->callsSince(from), QStringList({ "setTime 10000", "pause" }));
+    QTRY_COMPARE(rig.fake->callsSince(from), QStringList({ "setTime 10000", "play" }));
     from = rig.fake->callCount();
     ui->menuTitle->actions().at(1)->trigger();
-    QCOMPARE(rig.fake->callsSince(from), QStringList({ "setTitle 1", "pause" }));
+    QTRY_COMPARE(rig.fake->callsSince(from), QStringList({ "setTitle 1", "play" }));
+}
+
+// A disc's clock may report nothing for many seconds after a chapter is
+// chosen behind its menu; the previous and next commands open as soon as the
+// disc plays, not at its next time report.
+void TestMainWindowMenus::chapterBehindTheMenuOpensNavigationAtOnce()
+{
+    MainWindowRig rig;
+    QVERIFY2(rig.build(), qPrintable(rig.error()));
+    QVERIFY(playDisc(rig));
+    MainWindow& w = *rig.window;
+    const Ui_MainWindow* ui = w.form();
+    rig.event(libvlc_MediaPlayerPlaying);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.playingShown(), 10000);
+    QVERIFY(QMetaObject::invokeMethod(&w, "onBtnNavigationPanel"));
+    rig.event(libvlc_MediaPlayerPaused);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.player->state(), int(QVlcPlayer::PlayState_Paused), 10000);
+    emit ui->menuControls->aboutToShow();
+    rig.fake->seekMovesClock = false;
+    const int from = rig.fake->callCount();
+    ui->menuCharter->actions().at(1)->trigger();
+    QVERIFY(rig.fake->waitForCall(QStringLiteral("setTime 10000"), from));
+    // What the poll reports meanwhile falls on the shown menu; then nothing moves.
+    const int polls = rig.fake->pollCount() + 3;
+    QVERIFY(QTest::qWaitFor([&] { return rig.fake->pollCount() >= polls; }, 10000));
+    rig.event(libvlc_MediaPlayerPlaying);
+    QTRY_VERIFY_WITH_TIMEOUT(w.bluRayMenu()->isHidden(), 10000);
+    const Controls c = controls(w);
+    QVERIFY(c.chaptersAgree);
+    QVERIFY(c.prevChapter);
+    QVERIFY(c.nextChapter);
 }
 
 void TestMainWindowMenus::previousNext_data()
@@ -312,8 +347,6 @@ void TestMainWindowMenus::previousNext()
     QVERIFY2(rig.build(), qPrintable(rig.error()));
     QVERIFY(playDisc(rig));
     MainWindow& w = *rig.window;
-    // libvlc's clock stays where the row puts it, whatever the commands ask.
-    rig.fake->seekMovesClock = false;
     QVERIFY(placeAt(rig, title, ms));
     const Controls c = controls(w);
     QVERIFY(c.chaptersAgree);
@@ -322,13 +355,16 @@ void TestMainWindowMenus::previousNext()
     QCOMPARE(c.prevChapter, prevChapter);
     QCOMPARE(c.nextChapter, nextChapter);
 
-    // The commands go where the controls say, and nowhere at the ends.
+    // The commands go where the controls say, and nowhere at the ends; each
+    // one moves the disc, which the next one starts from again.
     int from = rig.fake->callCount();
     w.form()->btnPrev->click();
     QCOMPARE(rig.fake->callsSince(from), prevCall.isEmpty() ? QStringList() : QStringList { prevCall });
+    QVERIFY(placeAt(rig, title, ms + 1000));
     from = rig.fake->callCount();
     w.form()->actionNext_Chapter->trigger();
     QCOMPARE(rig.fake->callsSince(from), nextCall.isEmpty() ? QStringList() : QStringList { nextCall });
+    QVERIFY(placeAt(rig, title, ms));
     from = rig.fake->callCount();
     w.controlPanel()->form()->btnNext->click();
     QCOMPARE(rig.fake->callsSince(from), nextCall.isEmpty() ? QStringList() : QStringList { nextCall });
@@ -527,6 +563,7 @@ void TestMainWindowMenus::senderSlotsCalledDirectly()
     QAction stranger(QStringLiteral("stranger"));
     stranger.setData(1);
     stranger.setToolTip(rig.mediaFile(QStringLiteral("x.mkv")));
+    // The window's private slots are reached by name.
     QVERIFY(connect(&stranger, SIGNAL(triggered()), &w, qPrintable(QStringLiteral("1") + slot + "()")));
     QVERIFY(connect(
         w.form()->menuVideo, SIGNAL(aboutToShow()), &w, qPrintable(QStringLiteral("1") + slot + "()")));

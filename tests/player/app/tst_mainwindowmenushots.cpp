@@ -10,15 +10,9 @@
 
 #include "mainwindowrig.h"
 #include "recentfiles.h"
+#include "vtscreenshots.h"
 
 namespace {
-
-QString screenshotPath(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("VT_SCREENSHOT_DIR");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 // The menu as it opens; with bSelectMarked its marked entry under the mouse.
 bool shoot(QMenu* menu, const QString& name, bool bSelectMarked = false)
@@ -33,7 +27,7 @@ bool shoot(QMenu* menu, const QString& name, bool bSelectMarked = false)
     }
     const QImage shot = menu->grab().toImage();
     menu->hide();
-    return !shot.isNull() && shot.save(screenshotPath(name));
+    return !shot.isNull() && shot.save(VtScreenshots::path(name + QStringLiteral(".png")));
 }
 
 } // namespace
@@ -58,8 +52,7 @@ void TestMainWindowMenuShots::menus()
 {
     QFETCH(QString, skin);
     MainWindowRig rig;
-    rig.options().shippedSkins = true;
-    rig.options().skin = skin;
+    rig.useShippedSkin(skin);
     rig.beforeWindow = [] {
         UxSettings* settings = UxSettings::instance();
         settings->setApplicationParam(RecentFiles::entryKey(0),

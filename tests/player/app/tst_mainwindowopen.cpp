@@ -236,7 +236,7 @@ void TestMainWindowOpen::playButton_data()
                                     << ""
                                     << "1"
                                     << "1"
-                                    << "pause";
+                                    << "setPause 0";
     QTest::newRow("opening plays") << "opening"
                                    << ""
                                    << "1"
@@ -311,7 +311,7 @@ void TestMainWindowOpen::playButton()
         bDialog ? 30000 : 500);
     QMetaObject::invokeMethod(rig.window.get(), "onBtnPlayClicked");
     // The engine asks libvlc to play or pause from its command thread.
-    if (expected == QLatin1String("play") || expected == QLatin1String("pause"))
+    if (expected == QLatin1String("play") || expected == QLatin1String("setPause 0"))
         QVERIFY(rig.fake->waitForCall(expected, from));
     const QStringList calls = rig.fake->callsSince(from);
     if (bDialog) {

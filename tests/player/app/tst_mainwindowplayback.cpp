@@ -28,24 +28,14 @@
 #include "uxmessagebox.h"
 #include "uxresourcemgr.h"
 #include "vlcapi.h"
+#include "vtfixtures.h"
 #include "vtsandbox.h"
+#include "vtscreenshots.h"
 
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>
 
 namespace {
-
-QString fixture(const QString& relative)
-{
-    return qEnvironmentVariable("VT_BINARY_DIR") + QStringLiteral("/fixtures/") + relative;
-}
-
-QString screenshotPath(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("VT_SCREENSHOT_DIR");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 // Share of sampled pixels inside rect that are neither black nor the
 // window's flat colours: the video's picture.
@@ -177,12 +167,12 @@ void TestMainWindowPlayback::playStopInSkin()
     // Idle: the start page.
     QTest::qWait(200);
     QVERIFY(!ui->frm_Start->isHidden());
-    QVERIFY(
-        w.screen()->grabWindow(w.winId()).save(screenshotPath(QStringLiteral("mainwindow_idle_") + suffix)));
+    QVERIFY(w.screen()->grabWindow(w.winId()).save(
+        VtScreenshots::path(QStringLiteral("mainwindow_idle_") + suffix + QStringLiteral(".png"))));
 
     // A file plays, with its length shown.
     QSignalSpy states(w.getVlcPlayer(), &QVlcPlayer::stateChanged);
-    w.openFileByName(fixture(QStringLiteral("media/short.mp4")));
+    w.openFileByName(VtFixtures::path(QStringLiteral("media/short.mp4")));
     QTRY_VERIFY_WITH_TIMEOUT(states.contains({ int(QVlcPlayer::PlayState_Opening) }), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!ui->btnPause->isHidden(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(ui->lblDuration->text(), QStringLiteral("00:00:08"), 20000);
@@ -203,7 +193,8 @@ void TestMainWindowPlayback::playStopInSkin()
     QImage shot;
     QTRY_VERIFY_WITH_TIMEOUT(
         (shot = w.screen()->grabWindow(w.winId()).toImage(), colourfulShare(shot, video) > 0.2), 15000);
-    QVERIFY(shot.save(screenshotPath(QStringLiteral("mainwindow_playing_") + suffix)));
+    QVERIFY(shot.save(
+        VtScreenshots::path(QStringLiteral("mainwindow_playing_") + suffix + QStringLiteral(".png"))));
 
     // The full-screen control bar in step with the window, as it looks.
     FormControlPanel* bar = w.controlPanel();
@@ -218,7 +209,8 @@ void TestMainWindowPlayback::playStopInSkin()
     bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(bar, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(!bar->form()->webViewlocal->isHidden(), 15000);
-    QVERIFY(bar->grab().save(screenshotPath(QStringLiteral("controlbar_") + suffix)));
+    QVERIFY(bar->grab().save(
+        VtScreenshots::path(QStringLiteral("controlbar_") + suffix + QStringLiteral(".png"))));
     bar->hide();
     bar->form()->btnRestore->hide();
     bar->form()->btnFullScreen->show();
@@ -246,7 +238,7 @@ void TestMainWindowPlayback::playStopInSkin()
     QCOMPARE(w.waitingLabel()->geometry(), ui->videoWidget->rect());
     QTRY_VERIFY_WITH_TIMEOUT(w.waitingMovie()->currentFrameNumber() >= 2, 10000);
     QVERIFY(w.screen()->grabWindow(w.winId()).save(
-        screenshotPath(QStringLiteral("mainwindow_opening_") + suffix)));
+        VtScreenshots::path(QStringLiteral("mainwindow_opening_") + suffix + QStringLiteral(".png"))));
     w.updateUiStopped();
     QVERIFY(w.waitingLabel()->isHidden() || !ui->frmVideoPlayer->isVisible());
 }
@@ -258,14 +250,15 @@ void TestMainWindowPlayback::brokenFileIsTold()
         return;
     MainWindow& w = *m_window;
     MessageWatch watch;
-    w.openFileByName(fixture(QStringLiteral("media/random.bin.mp4")));
+    w.openFileByName(VtFixtures::path(QStringLiteral("media/random.bin.mp4")));
     QTRY_COMPARE_WITH_TIMEOUT(watch.texts.size(), 1, 30000);
     QCOMPARE(watch.texts.first(), QStringLiteral("File loading failed."));
     QTRY_VERIFY_WITH_TIMEOUT(!w.form()->frm_Start->isHidden(), 15000);
     QCOMPARE(w.getVlcPlayer()->state(), int(QVlcPlayer::PlayState_Stopped));
     QVERIFY(w.form()->actionOpen->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!watch.firstShot.isNull(), 10000);
-    QVERIFY(watch.firstShot.save(screenshotPath(QStringLiteral("mainwindow_loadfailed"))));
+    QVERIFY(watch.firstShot.save(
+        VtScreenshots::path(QStringLiteral("mainwindow_loadfailed") + QStringLiteral(".png"))));
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
     QCOMPARE(watch.texts.size(), 1);

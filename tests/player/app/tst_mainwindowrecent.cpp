@@ -260,6 +260,7 @@ void TestMainWindowRecent::openingFromTheSubmenu()
     // Nor for an action that is no entry of the submenu.
     QAction stranger(QStringLiteral("x"));
     stranger.setToolTip(file);
+    // The window's private slot is reached by name.
     connect(&stranger, SIGNAL(triggered()), rig.window.get(), SLOT(actionOpenRecFile()));
     stranger.trigger();
     QCOMPARE(openedMedia(*rig.fake, from), QStringList());

@@ -92,7 +92,7 @@ void TestMainWindowTracks::fileWithTwoAudioTracks()
     MainWindow& w = *m_rig->window;
     const Ui_MainWindow* ui = w.form();
     QSignalSpy tracks(m_rig->player, &QVlcPlayer::trackInfoChanged);
-    w.openFileByName(EngineTest::fixture(QStringLiteral("media/tracks.mkv")));
+    w.openFileByName(VtFixtures::path(QStringLiteral("media/tracks.mkv")));
     QVERIFY(tracks.wait(30000) || !tracks.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(m_rig->player->state(), int(QVlcPlayer::PlayState_Playing), 30000);
 
@@ -120,7 +120,7 @@ void TestMainWindowTracks::discTitlesChaptersAndTracks()
     const Ui_MainWindow* ui = w.form();
     QSignalSpy titles(m_rig->player, &QVlcPlayer::titleInfoChanged);
     QSignalSpy prepared(m_rig->player, &QVlcPlayer::blurayPrepareOK);
-    w.openFileByName(EngineTest::fixture(QStringLiteral("bluray/DISC")));
+    w.openFileByName(VtFixtures::path(QStringLiteral("bluray/DISC")));
     QVERIFY(w.isDiscOpened());
     // A disc's clock may stand still for seconds after opening.
     QVERIFY(prepared.wait(60000) || !prepared.isEmpty());

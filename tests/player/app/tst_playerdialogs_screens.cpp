@@ -23,18 +23,9 @@
 #include "uxsettings.h"
 #include "vtmodaldriver.h"
 #include "vtsandbox.h"
+#include "vtscreenshots.h"
 
 namespace {
-QString screenshotPath(const QString& strName)
-{
-    QString dir = qEnvironmentVariable("VT_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    dir += QStringLiteral("/playerdialogs");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + strName;
-}
-
 // A colour of a shipped skin's palette.
 QColor paletteColour(const QString& skin, const QString& name)
 {
@@ -156,8 +147,8 @@ void TestPlayerDialogsScreens::dialogs()
         QVERIFY2(buttons.contains(QStringLiteral("&Ja")) && buttons.contains(QStringLiteral("&Nein"))
                 && buttons.contains(QStringLiteral("Abbrechen")),
             qPrintable(buttons.join(QLatin1Char(','))));
-        QVERIFY(image.save(screenshotPath(
-            QStringLiteral("question_%1_de_x%2.png").arg(skin, QString::number(zoom, 'f', 2)))));
+        QVERIFY(image.save(VtScreenshots::path(QStringLiteral("playerdialogs/")
+            + QStringLiteral("question_%1_de_x%2.png").arg(skin, QString::number(zoom, 'f', 2)))));
         return;
     }
 
@@ -215,7 +206,7 @@ void TestPlayerDialogsScreens::dialogs()
 
     const QString name
         = QStringLiteral("%1_%2_%3_x%4.png").arg(dialog, skin, language, QString::number(zoom, 'f', 2));
-    QVERIFY(image.save(screenshotPath(name)));
+    QVERIFY(image.save(VtScreenshots::path(QStringLiteral("playerdialogs/") + name)));
 }
 
 QTEST_MAIN(TestPlayerDialogsScreens)

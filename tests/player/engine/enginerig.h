@@ -42,7 +42,7 @@ struct Rig
     std::unique_ptr<QVlcPlayer> player;
     QStringList log;
 
-    explicit Rig(std::function<void(FakeVlcApi&, FakeEngineConfig&)> prepare = {})
+    explicit Rig(const std::function<void(FakeVlcApi&, FakeEngineConfig&)>& prepare = {})
     {
         auto api = std::make_unique<FakeVlcApi>();
         auto cfg = std::make_unique<FakeEngineConfig>();
@@ -106,6 +106,34 @@ struct Rig
         const int target = fake->pollCount() + n;
         return QTest::qWaitFor([&] { return fake->pollCount() >= target; }, 15000);
     }
+
+    // Opens a disc of one title of the given length, takes it through its
+    // paused start and plays it from there: libvlc's clock (scripted) then
+    // stands at kDiscClockBase, where the disc's position is 0. The log is
+    // then empty.
+    static constexpr qint64 kDiscClockBase = 1000000;
+    bool startDisc(qint64 length)
+    {
+        fake->clock = kDiscClockBase;
+        if (!openBD())
+            return false;
+        event(libvlc_MediaPlayerOpening);
+        event(libvlc_MediaPlayerLengthChanged, length);
+        fake->currentTime = 100;
+        if (!QTest::qWaitFor([&] { return log.contains(QStringLiteral("prepared")); }, 15000))
+            return false;
+        if (!play())
+            return false;
+        event(libvlc_MediaPlayerPlaying);
+        if (!QTest::qWaitFor([&] { return log.endsWith(QStringLiteral("state 2")); }, 15000))
+            return false;
+        if (!ticks(2))
+            return false;
+        log.clear();
+        return true;
+    }
+    // Where libvlc's clock stands, as the disc's position it gives.
+    void discClockAt(qint64 position) { fake->clock = kDiscClockBase + position; }
 
     // Opens a file and takes it through the start phase; the log is then empty.
     bool startFile(const QString& path = QStringLiteral("/media/a.mp4"))

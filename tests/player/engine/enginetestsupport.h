@@ -9,14 +9,10 @@
 #include "fakeengineconfig.h"
 #include "qvlcplayer.h"
 #include "vlcapi.h"
+#include "vtfixtures.h"
 
 // Shared by the tests that play generated media through real libvlc.
 namespace EngineTest {
-
-inline QString fixture(const QString& relative)
-{
-    return QString::fromLocal8Bit(qgetenv("VT_BINARY_DIR")) + QStringLiteral("/fixtures/") + relative;
-}
 
 // Real libvlc with our plug-in folder; headless tests add dummy outputs.
 inline std::unique_ptr<QVlcPlayer> makePlayer(const QString& tempDir, bool dummyOutputs = true)

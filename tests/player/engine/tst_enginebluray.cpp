@@ -28,7 +28,7 @@ class TestEngineBluRay : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -49,7 +49,7 @@ private:
 
 void TestEngineBluRay::initTestCase()
 {
-    m_disc = fixture(QStringLiteral("bluray/DISC"));
+    m_disc = VtFixtures::path(QStringLiteral("bluray/DISC"));
     QVERIFY(QFileInfo(m_disc + QStringLiteral("/BDMV/index.bdmv")).isFile());
 }
 

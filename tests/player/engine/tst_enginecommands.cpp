@@ -46,7 +46,7 @@ class TestEngineCommands : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void stopDoesNotWaitForLibVlc();
     void commandsWaitInOrder();
     void laterStopSkipsPointlessWork();
@@ -129,8 +129,8 @@ void TestEngineCommands::commandsWaitInOrder()
     QCOMPARE(mode, QStringLiteral("blend"));
 
     blocking.release();
-    QTRY_COMPARE(
-        rig.fake->callsSince(before), (QStringList { "play", "setTime 5000", "pause", "deinterlace blend" }));
+    QTRY_COMPARE(rig.fake->callsSince(before),
+        (QStringList { "play", "setTime 5000", "setPause 1", "deinterlace blend" }));
     QVERIFY(rig.player->getDeinterlace(enabled, mode));
     QCOMPARE(mode, QStringLiteral("blend"));
     // Nothing queued: the commands go to libvlc at once again.

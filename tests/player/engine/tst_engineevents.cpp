@@ -25,7 +25,7 @@ class TestEngineEvents : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void instanceSetUp();
     void exitCodes_data();
     void exitCodes();
@@ -206,6 +206,7 @@ void TestEngineEvents::fileStartSequence()
 void TestEngineEvents::blurayStartSequence()
 {
     Rig rig;
+    rig.discClockAt(0);
     QVERIFY(rig.openBD(QStringLiteral("D:/")));
     QCOMPARE(rig.player->mediaLocation(), QStringLiteral("rvbd:///D:/"));
     QCOMPARE(rig.player->mediaName(), QStringLiteral("D:"));
@@ -220,9 +221,13 @@ void TestEngineEvents::blurayStartSequence()
     QVERIFY(rig.ticks(3)); // paused at 0: no time
     QCOMPARE(rig.log, (QStringList { "state 1", "state 2", "prepared", "state 3" }));
 
+    // Played from the menu: the disc's position runs from its start,
+    // whatever libvlc's read position says.
     QVERIFY(rig.play());
     rig.event(libvlc_MediaPlayerPlaying);
-    rig.fake->currentTime = 1500;
+    rig.fake->currentTime = 24000;
+    QTRY_COMPARE(rig.log.last(), QStringLiteral("state 2"));
+    rig.discClockAt(1500);
     QTRY_COMPARE(
         rig.log, (QStringList { "state 1", "state 2", "prepared", "state 3", "state 2", "time 1.5" }));
 }
@@ -448,8 +453,9 @@ void TestEngineEvents::heldAtStartUntilPlay()
             rig.player->pause();
         else
             rig.player->play();
-        return rig.fake->waitForCall(byPause ? QStringLiteral("pause") : QStringLiteral("play"), from);
+        return rig.fake->waitForCall(byPause ? QStringLiteral("setPause 0") : QStringLiteral("play"), from);
     };
+    rig.discClockAt(0);
     QVERIFY(rig.openBD());
     rig.fake->titleNumber = 0;
     rig.event(libvlc_MediaPlayerOpening);
@@ -459,23 +465,32 @@ void TestEngineEvents::heldAtStartUntilPlay()
     rig.fake->seekMovesClock = false;
     rig.fake->currentTime = 24000;
     QTRY_VERIFY(rig.log.contains(QStringLiteral("prepared")));
+    rig.discClockAt(5000);
     QVERIFY(rig.ticks(3));
     QVERIFY2(rig.log.filter(QStringLiteral("time")).isEmpty(), qPrintable(rig.log.join(QLatin1Char(','))));
     QCOMPARE(rig.player->currentChapter(), 0);
 
+    // Resumed, the disc plays from its start: the read-ahead is no position.
     QVERIFY(resume());
+    rig.discClockAt(10000);
+    QTRY_VERIFY(rig.log.contains(QStringLiteral("time 5")));
+    QCOMPARE(rig.player->currentChapter(), 0);
+    rig.discClockAt(29000);
     QTRY_VERIFY(rig.log.contains(QStringLiteral("time 24")));
     QCOMPARE(rig.player->currentChapter(), 1);
 
     // The same at a title's end: paused at its start for the menu.
     rig.fake->currentTime = 99800;
+    rig.discClockAt(5000 + 99800);
     QTRY_VERIFY(rig.log.contains(QStringLiteral("titleEnded")));
     rig.log.clear();
     rig.fake->currentTime = 21000;
+    rig.discClockAt(200000);
     QVERIFY(rig.ticks(3));
     QVERIFY2(rig.log.filter(QStringLiteral("time")).isEmpty(), qPrintable(rig.log.join(QLatin1Char(','))));
     QCOMPARE(rig.player->currentChapter(), 0);
     QVERIFY(resume());
+    rig.discClockAt(221000);
     QTRY_VERIFY(rig.log.contains(QStringLiteral("time 21")));
 }
 
@@ -555,30 +570,33 @@ void TestEngineEvents::renderHostDeleted()
 
 void TestEngineEvents::titleEnd_data()
 {
-    QTest::addColumn<qint64>("time");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<qint64>("readTo");
     QTest::addColumn<bool>("ended");
-    QTest::newRow("499 ms before the end") << qint64(99501) << true;
-    QTest::newRow("500 ms before the end") << qint64(99500) << false;
+    QTest::newRow("499 ms before the end") << qint64(99501) << qint64(99501) << true;
+    QTest::newRow("500 ms before the end") << qint64(99500) << qint64(99500) << false;
+    // libvlc's read position runs ahead of the picture.
+    QTest::newRow("read to the end, shown at 60 s") << qint64(60000) << qint64(99800) << false;
+    // The picture reached the end, but libvlc read no further than 50 s:
+    // the end waits for libvlc.
+    QTest::newRow("at the end, read to 50 s") << qint64(99800) << qint64(50000) << false;
 }
 
 void TestEngineEvents::titleEnd()
 {
-    QFETCH(qint64, time);
+    QFETCH(qint64, position);
+    QFETCH(qint64, readTo);
     QFETCH(bool, ended);
     Rig rig;
-    QVERIFY(rig.openBD());
-    rig.event(libvlc_MediaPlayerOpening);
-    rig.event(libvlc_MediaPlayerLengthChanged, 100000);
-    rig.fake->currentTime = 100;
-    QTRY_VERIFY(rig.log.contains(QStringLiteral("prepared")));
-    QVERIFY(rig.play());
-    rig.log.clear();
+    QVERIFY(rig.startDisc(100000));
     const int before = rig.fake->callCount();
-    rig.fake->currentTime = time;
+    rig.fake->currentTime = readTo;
+    rig.discClockAt(position);
     QVERIFY(rig.ticks(3));
     QCOMPARE(rig.log.contains(QStringLiteral("titleEnded")), ended);
+    QCOMPARE(rig.log.first(), "time " + num(position / 1000.0));
     if (ended) {
-        QCOMPARE(rig.log.mid(0, 2), (QStringList { "time " + num(time / 1000.0), "titleEnded" }));
+        QCOMPARE(rig.log.mid(0, 2), (QStringList { "time " + num(position / 1000.0), "titleEnded" }));
         const QStringList calls = rig.fake->callsSince(before);
         QVERIFY(calls.indexOf(QStringLiteral("setPause 1")) >= 0);
         QCOMPARE(calls.indexOf(QStringLiteral("setTime 0")), calls.indexOf(QStringLiteral("setPause 1")) + 1);
@@ -588,24 +606,22 @@ void TestEngineEvents::titleEnd()
 void TestEngineEvents::titleEndOncePerEnd()
 {
     Rig rig;
-    QVERIFY(rig.openBD());
-    rig.event(libvlc_MediaPlayerOpening);
-    rig.event(libvlc_MediaPlayerLengthChanged, 70000);
-    rig.fake->currentTime = 100;
-    QTRY_VERIFY(rig.log.contains(QStringLiteral("prepared")));
-    QVERIFY(rig.play());
-    // A disc's clock lags behind a seek: the end time stays for a while.
+    QVERIFY(rig.startDisc(70000));
+    // libvlc's read position stays at the end for a while after the rewind.
     rig.fake->seekMovesClock = false;
     rig.fake->currentTime = 69800;
+    rig.discClockAt(69800);
     QVERIFY(rig.ticks(6));
     QCOMPARE(rig.log.count(QStringLiteral("titleEnded")), 1);
 
     // Played again from the start (the menu's choice resumes), the next end
     // is reported again.
     QVERIFY(rig.play());
-    rig.fake->currentTime = 2000;
+    rig.event(libvlc_MediaPlayerPlaying);
+    rig.discClockAt(69800 + 2000);
     QVERIFY(rig.ticks(2));
-    rig.fake->currentTime = 69900;
+    QCOMPARE(rig.log.count(QStringLiteral("titleEnded")), 1);
+    rig.discClockAt(69800 + 69900);
     QTRY_COMPARE(rig.log.count(QStringLiteral("titleEnded")), 2);
 }
 
@@ -622,18 +638,12 @@ void TestEngineEvents::titleEndBetweenTicks()
     QFETCH(bool, seekBack);
     QFETCH(bool, ended);
     Rig rig;
-    QVERIFY(rig.openBD());
-    rig.event(libvlc_MediaPlayerOpening);
-    rig.event(libvlc_MediaPlayerLengthChanged, 100000);
-    rig.fake->currentTime = 100;
-    QTRY_VERIFY(rig.log.contains(QStringLiteral("prepared")));
-    QVERIFY(rig.play());
+    QVERIFY(rig.startDisc(100000));
     rig.fake->seekMovesClock = false;
     rig.fake->currentTime = 98000;
-    QVERIFY(rig.ticks(2));
-    rig.log.clear();
-    // The clock passes the last half second between two samples of the poll,
-    // which reads 98 s before and after.
+    rig.discClockAt(99700);
+    // libvlc's read position passes the last half second between two
+    // samples of the poll, which reads 98 s before and after.
     rig.event(libvlc_MediaPlayerTimeChanged, 99700);
     if (seekBack)
         rig.player->seek(10.0f);
@@ -863,13 +873,13 @@ void TestEngineEvents::titlesAndChapters()
     QVlcPlayer::freeTitleList(titles);
     QVERIFY(titles.isEmpty());
 
+    // The chapter follows the disc's position, not libvlc's read-ahead.
     rig.fake->titleNumber = 0;
-    rig.fake->currentTime = 0;
+    rig.fake->currentTime = 700000;
     QCOMPARE(rig.player->currentChapter(), 0);
-    rig.fake->seekMovesClock = false;
-    rig.fake->currentTime = 600000;
+    rig.player->seek(600.0f);
     QCOMPARE(rig.player->currentChapter(), 1);
-    rig.fake->currentTime = h1m5s3 + 1;
+    rig.player->seek(float((h1m5s3 + 1) / 1000.0));
     QCOMPARE(rig.player->currentChapter(), 2);
     rig.fake->titleNumber = 1;
     QCOMPARE(rig.player->currentChapter(), -1); // a title without chapters, time not 0
@@ -919,20 +929,15 @@ void TestEngineEvents::setTitleResetsTimeAndLength()
     Rig rig([](FakeVlcApi& f, FakeEngineConfig&) {
         f.setTitles({ { 70000, false, QString() }, { 90000, false, QString() } }, { {}, {} });
     });
-    QVERIFY(rig.openBD());
-    rig.event(libvlc_MediaPlayerOpening);
-    rig.event(libvlc_MediaPlayerLengthChanged, 70000);
-    rig.fake->currentTime = 100;
-    QTRY_VERIFY(rig.log.contains(QStringLiteral("prepared")));
-    QVERIFY(rig.play());
-    rig.fake->currentTime = 3000;
-    QTRY_COMPARE(rig.log.last(), QStringLiteral("time 3"));
-    rig.fake->seekMovesClock = false;
+    QVERIFY(rig.startDisc(70000));
+    rig.discClockAt(3000);
+    QTRY_COMPARE(rig.log, QStringList { QStringLiteral("time 3") });
     QVERIFY(rig.player->setTitle(1));
-    // The same time in the new title counts as news, and the cleared length
-    // bounds what passes until the new one comes.
+    // The new title plays from its start: the same time counts as news, and
+    // the cleared length bounds what passes until the new one comes.
+    rig.discClockAt(6000);
     QTRY_COMPARE(rig.log.count(QStringLiteral("time 3")), 2);
-    rig.fake->currentTime = 6000;
+    rig.discClockAt(9000);
     QVERIFY(rig.ticks(3));
     QVERIFY(!rig.log.contains(QStringLiteral("time 6")));
     rig.event(libvlc_MediaPlayerLengthChanged, 90000);

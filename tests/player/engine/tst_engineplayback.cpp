@@ -12,7 +12,7 @@ class TestEnginePlayback : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void init();
     void fileStartsAndPlays();
     void fileTracks();
@@ -42,7 +42,7 @@ void TestEnginePlayback::fileStartsAndPlays()
     QSignalSpy time(player.get(), &QVlcPlayer::timeChanged);
     QSignalSpy titles(player.get(), &QVlcPlayer::titleInfoChanged);
     QSignalSpy tracks(player.get(), &QVlcPlayer::trackInfoChanged);
-    player->openFile(fixture(QStringLiteral("media/short.mp4")));
+    player->openFile(VtFixtures::path(QStringLiteral("media/short.mp4")));
     QCOMPARE(player->mediaName(), QStringLiteral("short.mp4"));
     QTRY_VERIFY_WITH_TIMEOUT(log.states.contains(QVlcPlayer::PlayState_Playing), 10000);
     QCOMPARE(log.states.first(), int(QVlcPlayer::PlayState_Opening));
@@ -68,7 +68,7 @@ void TestEnginePlayback::fileTracks()
 {
     auto player = makePlayer(m_temp->path());
     QSignalSpy tracks(player.get(), &QVlcPlayer::trackInfoChanged);
-    player->openFile(fixture(QStringLiteral("media/tracks.mkv")));
+    player->openFile(VtFixtures::path(QStringLiteral("media/tracks.mkv")));
     QVERIFY(tracks.wait(10000));
 
     QList<TrackInfo*> video;
@@ -101,7 +101,7 @@ void TestEnginePlayback::pauseSeekVolumeMute()
     auto player = makePlayer(m_temp->path());
     StateLog log(player.get());
     QSignalSpy time(player.get(), &QVlcPlayer::timeChanged);
-    player->openFile(fixture(QStringLiteral("media/short.mp4")));
+    player->openFile(VtFixtures::path(QStringLiteral("media/short.mp4")));
     QTRY_COMPARE_WITH_TIMEOUT(player->state(), int(QVlcPlayer::PlayState_Playing), 10000);
     QVERIFY(time.wait(5000));
 
@@ -135,7 +135,7 @@ void TestEnginePlayback::snapshotOfVideoSize()
     QCOMPARE(shots.size(), 0);
     QVERIFY(QDir(m_temp->path()).isEmpty());
 
-    player->openFile(fixture(QStringLiteral("media/short.mp4")));
+    player->openFile(VtFixtures::path(QStringLiteral("media/short.mp4")));
     QTRY_VERIFY_WITH_TIMEOUT(time.size() >= 2, 10000);
     player->snapshot();
     QCOMPARE(shots.size(), 1);
@@ -149,7 +149,7 @@ void TestEnginePlayback::deinterlaceAndChannel()
 {
     auto player = makePlayer(m_temp->path());
     QSignalSpy time(player.get(), &QVlcPlayer::timeChanged);
-    player->openFile(fixture(QStringLiteral("media/interlaced.mkv")));
+    player->openFile(VtFixtures::path(QStringLiteral("media/interlaced.mkv")));
     QTRY_VERIFY_WITH_TIMEOUT(time.size() >= 2, 10000);
 
     bool enabled = false;
@@ -182,7 +182,7 @@ void TestEnginePlayback::endOfFile()
     auto player = makePlayer(m_temp->path());
     StateLog log(player.get());
     QSignalSpy time(player.get(), &QVlcPlayer::timeChanged);
-    player->openFile(fixture(QStringLiteral("media/short.mp4")));
+    player->openFile(VtFixtures::path(QStringLiteral("media/short.mp4")));
     QTRY_VERIFY_WITH_TIMEOUT(time.size() >= 2, 10000);
     player->seek(7.0f);
     QTRY_COMPARE_WITH_TIMEOUT(player->state(), int(QVlcPlayer::PlayState_Stopped), 10000);
@@ -198,7 +198,7 @@ void TestEnginePlayback::playAfterEndStartsAgain()
     auto player = makePlayer(m_temp->path());
     StateLog log(player.get());
     QSignalSpy time(player.get(), &QVlcPlayer::timeChanged);
-    player->openFile(fixture(QStringLiteral("media/short.mp4")));
+    player->openFile(VtFixtures::path(QStringLiteral("media/short.mp4")));
     QTRY_VERIFY_WITH_TIMEOUT(time.size() >= 2, 10000);
     player->seek(7.0f);
     QTRY_COMPARE_WITH_TIMEOUT(player->state(), int(QVlcPlayer::PlayState_Stopped), 10000);
@@ -230,10 +230,10 @@ void TestEnginePlayback::brokenFiles()
 {
     QFETCH(QString, file);
     QFETCH(bool, failed);
-    QString path = fixture(file);
+    QString path = VtFixtures::path(file);
     if (file == QLatin1String("cut-at-start.mp4")) {
         // The index, and hardly any media data after it.
-        QFile whole(fixture(QStringLiteral("media/short.mp4")));
+        QFile whole(VtFixtures::path(QStringLiteral("media/short.mp4")));
         QVERIFY(whole.open(QIODevice::ReadOnly));
         path = m_temp->filePath(file);
         QFile cut(path);

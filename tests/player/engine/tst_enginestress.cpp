@@ -14,7 +14,7 @@ class TestEngineStress : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void openStopCycles();
 };
 
@@ -23,8 +23,8 @@ void TestEngineStress::openStopCycles()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     auto player = makePlayer(temp.path());
-    const QStringList files { fixture(QStringLiteral("media/short.mp4")),
-        fixture(QStringLiteral("media/tracks.mkv")), fixture(QStringLiteral("media/broken_cut.mp4")) };
+    const QStringList files { VtFixtures::path(QStringLiteral("media/short.mp4")),
+        VtFixtures::path(QStringLiteral("media/tracks.mkv")), VtFixtures::path(QStringLiteral("media/broken_cut.mp4")) };
     QRandomGenerator random(20261227); // fixed seed: a failure can be replayed
     const int cycles = 300;
     int stopped = 0;

@@ -14,7 +14,7 @@ class TestEngineTexts : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void location_data();
     void location();
     void encode_data();

@@ -30,7 +30,9 @@ double litShare(const QImage& image)
                 ++lit;
         }
     }
-    return double(lit) / ((image.width() / 4) * (image.height() / 4));
+    // Whole steps of 4 pixels, as the loops above sample them.
+    const int samples = ((image.width() + 3) / 4) * ((image.height() + 3) / 4);
+    return double(lit) / double(samples);
 }
 
 } // namespace
@@ -39,7 +41,7 @@ class TestEngineWindow : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void drawsIntoRenderWindow();
     void applicationEngine();
     void clicksOnTheVideo();
@@ -69,7 +71,7 @@ void TestEngineWindow::drawsIntoRenderWindow()
     QCOMPARE(video->player(), &player);
 
     QSignalSpy time(&player, &QVlcPlayer::timeChanged);
-    player.openFile(fixture(QStringLiteral("media/short.mp4")));
+    player.openFile(VtFixtures::path(QStringLiteral("media/short.mp4")));
     QWidget* first = video->renderWindow();
     QVERIFY(first);
     QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty() && time.last().first().toFloat() > 1.0f, 15000);
@@ -85,7 +87,7 @@ void TestEngineWindow::drawsIntoRenderWindow()
     shot.save(QString::fromLocal8Bit(qgetenv("VT_BINARY_DIR")) + QStringLiteral("/tests/engine_window.png"));
 
     // A second open without a stop keeps the window libvlc draws into.
-    player.openFile(fixture(QStringLiteral("media/tracks.mkv")));
+    player.openFile(VtFixtures::path(QStringLiteral("media/tracks.mkv")));
     QCOMPARE(video->renderWindow(), first);
     QTRY_COMPARE_WITH_TIMEOUT(player.state(), int(QVlcPlayer::PlayState_Playing), 15000);
 
@@ -120,7 +122,7 @@ void TestEngineWindow::applicationEngine()
         QVlcPlayer player;
         player.setVideoWidget(video);
         QSignalSpy time(&player, &QVlcPlayer::timeChanged);
-        player.openFile(fixture(QStringLiteral("media/short.mp4")));
+        player.openFile(VtFixtures::path(QStringLiteral("media/short.mp4")));
         QTRY_COMPARE_WITH_TIMEOUT(player.state(), int(QVlcPlayer::PlayState_Playing), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty(), 15000);
         player.stop();
@@ -196,7 +198,7 @@ void TestEngineWindow::clicksOnTheVideo()
     player->setVideoWidget(video);
     QSignalSpy popup(player.get(), &QVlcPlayer::popupContextMenu);
     QSignalSpy time(player.get(), &QVlcPlayer::timeChanged);
-    player->openFile(fixture(QStringLiteral("media/short.mp4")));
+    player->openFile(VtFixtures::path(QStringLiteral("media/short.mp4")));
     QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty(), 15000);
 
     Display* display = XOpenDisplay(nullptr);
@@ -230,7 +232,7 @@ void TestEngineWindow::fullScreenKeysOnTheVideo()
     QObject::connect(player.get(), &QVlcPlayer::toggleFullscreen, video, &VlcVideoWidget::toggleFullscreen);
     QSignalSpy toggles(player.get(), &QVlcPlayer::toggleFullscreen);
     QSignalSpy time(player.get(), &QVlcPlayer::timeChanged);
-    player->openFile(fixture(QStringLiteral("media/short.mp4")));
+    player->openFile(VtFixtures::path(QStringLiteral("media/short.mp4")));
     QTRY_VERIFY_WITH_TIMEOUT(!time.isEmpty(), 15000);
     player->pause();
     QTRY_COMPARE_WITH_TIMEOUT(player->state(), int(QVlcPlayer::PlayState_Paused), 15000);

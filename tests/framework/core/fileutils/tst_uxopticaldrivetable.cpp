@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "uxopticaldrivetable_p.h"
+#include "platform/uxopticaldrivetable_p.h"
 
 namespace {
 

@@ -184,6 +184,7 @@ void TestWindowBases::setWindowFlags()
         window = std::make_unique<DemoDialog>();
     else
         window = std::make_unique<DemoWindow>(nullptr, DemoWindow::kFlags, false);
+    // Either kind of window carries the signal; the spy finds it by name.
     QSignalSpy changed(window.get(), SIGNAL(windowFlagsChanged(int)));
     if (auto* d = qobject_cast<UxDialogBase*>(window.get()))
         d->setWindowFlags(Qt::WindowFlags(flags));

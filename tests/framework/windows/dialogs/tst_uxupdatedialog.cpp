@@ -21,6 +21,7 @@
 #include "uxsettings.h"
 #include "uxupdatedialog.h"
 #include "vtmodaldriver.h"
+#include "vtpictures.h"
 #include "vtsandbox.h"
 #include "vturlcatcher.h"
 
@@ -59,18 +60,6 @@ private:
 
 namespace {
 
-// A small PNG for the pictures of the history.
-QByteArray pngBytes()
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 bool requested(const LocalHttpServer& server, const QByteArray& target)
 {
     for (const LocalHttpServer::Request& request : server.requests()) {
@@ -98,7 +87,7 @@ void TestUxUpdateDialog::initTestCase()
             response.body = reply.toUtf8();
         } else if (request.target.endsWith(".png")) {
             response.contentType = "image/png";
-            response.body = pngBytes();
+            response.body = VtPictures::pngBytes(Qt::red, QSize(4, 4));
         } else {
             response.contentType = "text/html";
             response.body = "<html><body>away</body></html>";
@@ -113,7 +102,7 @@ void TestUxUpdateDialog::initTestCase()
     m_tlsServer.setTlsIdentity(certificate, key);
     LocalHttpServer::Response picture;
     picture.contentType = "image/png";
-    picture.body = pngBytes();
+    picture.body = VtPictures::pngBytes(Qt::red, QSize(4, 4));
     m_tlsServer.setResponse(picture);
     QVERIFY(m_tlsServer.start());
 

@@ -63,7 +63,10 @@ public:
     }
     ~ModalScript() override { qApp->removeEventFilter(this); }
 
-    void on(const char* className, Action action) { m_actions.insert(QLatin1String(className), action); }
+    void on(const char* className, const Action& action)
+    {
+        m_actions.insert(QLatin1String(className), action);
+    }
 
     QList<Seen> seen;
     QStringList classes() const

@@ -65,6 +65,13 @@ public:
     void removeParam(const QString& strName) { m_params.remove(strName); }
     void setHomePage(const QString& strHomePage) { m_strHomePage = strHomePage; }
     VtSandbox::Options& options() { return m_options; }
+    // A shipped skin and a language, for windows that are looked at.
+    void useShippedSkin(const QString& strSkin, const QString& strLanguage = QStringLiteral("en"))
+    {
+        m_options.shippedSkins = true;
+        m_options.skin = strSkin;
+        m_options.language = strLanguage;
+    }
     // Runs when the product is written, before the framework starts
     // (installation fixtures).
     std::function<void()> beforeStart;

@@ -18,6 +18,7 @@
 #include "vlcengineconfig.h"
 #include "vlcaudiowidget.h"
 #include "vlcvideowidget.h"
+#include "vtfixtures.h"
 #include "vtsandbox.h"
 
 namespace {
@@ -169,7 +170,7 @@ void TestBluRayMenuDisc::expectOnScreen(QWidget* widget, const QPoint& pos)
 
 void TestBluRayMenuDisc::menuOverTheDisc()
 {
-    const QString disc = binaryDir() + QStringLiteral("/fixtures/bluray/DISC");
+    const QString disc = VtFixtures::path(QStringLiteral("bluray/DISC"));
     QVERIFY2(QDir(disc + QStringLiteral("/BDMV")).exists(), qPrintable(disc));
 
     // As the main window does: the menu comes up once the disc stands at its start.

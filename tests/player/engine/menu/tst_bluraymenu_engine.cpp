@@ -118,6 +118,9 @@ void TestBluRayMenuEngine::init()
     QVERIFY(titles.count() > 0 || titles.wait(2000));
     QVERIFY(tracks.count() > 0 || tracks.wait(2000));
     QCoreApplication::processEvents();
+    // The disc plays at 25 s.
+    m_engine->seek(25.0f);
+    QVERIFY(m_api->waitForCall(QStringLiteral("setTime 25000")));
     m_firstCommand = m_api->callCount();
 }
 

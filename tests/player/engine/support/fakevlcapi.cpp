@@ -320,6 +320,12 @@ void FakeVlcApi::setTime(libvlc_media_player_t*, qint64 ms)
 
 int FakeVlcApi::playerState(libvlc_media_player_t*) { return state; }
 
+qint64 FakeVlcApi::clockMs()
+{
+    const qint64 scripted = clock;
+    return scripted >= 0 ? scripted : m_realClock.elapsed();
+}
+
 void FakeVlcApi::setMute(libvlc_media_player_t*, bool bMute)
 {
     log(QStringLiteral("mute %1").arg(int(bMute)));

@@ -6,6 +6,7 @@
 #include <set>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSize>
 #include <QStringList>
@@ -19,7 +20,7 @@
 class FakeVlcApi final : public VlcApi
 {
 public:
-    FakeVlcApi() = default;
+    FakeVlcApi() { m_realClock.start(); }
     ~FakeVlcApi() override;
     Q_DISABLE_COPY_MOVE(FakeVlcApi)
 
@@ -33,6 +34,8 @@ public:
     std::atomic<int> deviceTypeAnswer { -1 };
     // The current title; setTitle() moves it as libvlc does.
     std::atomic<int> titleNumber { -1 };
+    // libvlc's monotonic clock in ms; -1 (the default) runs it in real time.
+    std::atomic<qint64> clock { -1 };
     // libvlc's clock follows a seek; off, it stands still as on a slow disc.
     std::atomic<bool> seekMovesClock { true };
     void setVideoSize(QSize size);
@@ -96,6 +99,7 @@ public:
     qint64 time(libvlc_media_player_t*) override;
     void setTime(libvlc_media_player_t*, qint64 ms) override;
     int playerState(libvlc_media_player_t*) override;
+    qint64 clockMs() override;
     void setMute(libvlc_media_player_t*, bool bMute) override;
     int setVolume(libvlc_media_player_t*, int volume) override;
     int channel(libvlc_media_player_t*) override { return 1; }
@@ -134,6 +138,7 @@ private:
     template <typename T> T* newHandle();
     void release(void* handle);
 
+    QElapsedTimer m_realClock;
     mutable QMutex m_lock;
     QStringList m_calls;
     QList<QByteArray> m_args;

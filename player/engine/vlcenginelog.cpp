@@ -1,0 +1,3 @@
+#include "vlcenginelog.h"
+
+Q_LOGGING_CATEGORY(lcEngine, "vantor.engine", QtWarningMsg)
