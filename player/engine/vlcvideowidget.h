@@ -49,7 +49,7 @@ public:
     // no window of the program has it.
     void takeKeyboard();
 
-Q_SIGNALS:
+signals:
     void fullscreen();
     void rightClick(QPoint pos);
     void wheel(bool bUp);
@@ -64,12 +64,12 @@ Q_SIGNALS:
     // answered: the surface is full screen, or back in its place in the window.
     void fullscreenSettled(bool bFullScreen);
 
-public Q_SLOTS:
+public slots:
     void enableMouseHide();
     void disableMouseHide();
     void toggleFullscreen();
 
-private Q_SLOTS:
+private slots:
     void hideMouse();
     void checkTransition();
     void checkKeyboard();

@@ -24,7 +24,8 @@ void TestEngineStress::openStopCycles()
     QVERIFY(temp.isValid());
     auto player = makePlayer(temp.path());
     const QStringList files { VtFixtures::path(QStringLiteral("media/short.mp4")),
-        VtFixtures::path(QStringLiteral("media/tracks.mkv")), VtFixtures::path(QStringLiteral("media/broken_cut.mp4")) };
+        VtFixtures::path(QStringLiteral("media/tracks.mkv")),
+        VtFixtures::path(QStringLiteral("media/broken_cut.mp4")) };
     QRandomGenerator random(20261227); // fixed seed: a failure can be replayed
     const int cycles = 300;
     int stopped = 0;
