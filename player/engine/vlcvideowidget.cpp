@@ -123,21 +123,35 @@ void VlcVideoWidget::disableMouseHide() { m_bMouseHide = false; }
 void VlcVideoWidget::toggleFullscreen()
 {
     // Each call reverses the one before; while the window manager has not
-    // answered the last change, the next one waits for it.
+    // answered the last change, the next one waits for it. The answer may be
+    // there already (a key typed on the full-screen window shows it is
+    // mapped), so it is looked for at once.
     m_bWantFullScreen = !m_bWantFullScreen;
     if (m_transition == Transition::Idle)
         startTransition();
+    else if (m_transition == Transition::Settling)
+        // Back in the window already; its place there no longer matters.
+        finishTransition();
+    else
+        checkTransition();
 }
 
 void VlcVideoWidget::startTransition()
 {
     m_nPressesInPlace = 0;
-    if (m_bWantFullScreen && !isWindow())
+    if (m_bWantFullScreen && !isInFullScreenPlace())
         enterFullscreen();
-    else if (!m_bWantFullScreen && isWindow())
+    else if (!m_bWantFullScreen && isInFullScreenPlace())
         leaveFullscreen();
     else
         finishTransition();
+}
+
+bool VlcVideoWidget::isInFullScreenPlace() const
+{
+    // A surface without a parent is a window either way; only its state
+    // tells.
+    return parentWidget() ? isWindow() : isFullScreen();
 }
 
 void VlcVideoWidget::enterFullscreen()
@@ -270,7 +284,7 @@ void VlcVideoWidget::finishTransition()
     m_transition = Transition::Idle;
     m_nPressesInPlace = 0;
     // A toggle that came while the window manager was answering.
-    if (m_bWantFullScreen != isWindow()) {
+    if (m_bWantFullScreen != isInFullScreenPlace()) {
         startTransition();
         return;
     }

@@ -93,6 +93,7 @@ private:
     };
 
     void startTransition();
+    bool isInFullScreenPlace() const;
     void enterFullscreen();
     void leaveFullscreen();
     void becomeChild();

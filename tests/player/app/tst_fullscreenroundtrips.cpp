@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -167,6 +168,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Only mouse events: other events also reach objects being destroyed.
+        if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonDblClick)
+            return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && (widget == m_pWidget || m_pWidget->isAncestorOf(widget))) {
             // A widget passes an ignored event on to its parent: count it once.
@@ -175,14 +179,13 @@ protected:
             else if (event->type() == QEvent::MouseButtonDblClick && widget != m_pLast)
                 ++doubleClicks;
         }
-        if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)
-            m_pLast = widget;
+        m_pLast = widget;
         return false;
     }
 
 private:
     QWidget* m_pWidget;
-    QWidget* m_pLast = nullptr;
+    QPointer<QWidget> m_pLast;
 };
 
 // A real double click on the widget's centre. Two clicks that a loaded
