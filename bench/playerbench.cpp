@@ -1,13 +1,15 @@
 // Player benchmark: the player against bare programs doing the same, in one
-// invocation, the runs of each pair interleaved (the order alternating, one
-// warm-up pair not counted):
+// invocation, the runs of each group interleaved (the order turning, one
+// warm-up round not counted):
 //
 //   1. start: the host program from the installation folder until its main
 //      window is mapped, against a bare Qt program mapping an empty
-//      QMainWindow;
+//      QMainWindow, and against VLC's own Qt program (when it is installed)
+//      mapping its window;
 //   2. a file opened through the player's open flow in its own window until
 //      the first picture, against bare libvlc playing it into a plain X
-//      window of the video area's size;
+//      window of the video area's size, once as it comes and once with the
+//      player's deinterlacing;
 //   3. the Blu-ray folder opened until the disc's menu is shown, against bare
 //      libvlc's first picture of the same folder through the plug-in.
 //
@@ -42,6 +44,7 @@
 #include <vlc/vlc.h>
 
 #include "framework.h"
+#include "otheruser.h"
 #include "mainwindow.h"
 #include "mainwindowbase.h"
 #include "qbluraymenu.h"
@@ -124,13 +127,13 @@ public:
         }
     }
 
-    // Waits for the mapping of a window titled strTitle; the moment it was
-    // read from the server.
-    bool waitForMap(const QByteArray& title, Clock::time_point& at)
+    // Waits for the mapping of a window titled title while alive() holds;
+    // the moment it was read from the server.
+    bool waitForMap(const QByteArray& title, Clock::time_point& at, const std::function<bool()>& alive)
     {
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < kTimeoutMs) {
+        while (t.elapsed() < kTimeoutMs && alive()) {
             while (XPending(m_display)) {
                 XEvent event;
                 XNextEvent(m_display, &event);
@@ -163,30 +166,73 @@ private:
     Display* m_display = nullptr;
 };
 
+// One program of the start comparison.
+struct StartProgram
+{
+    const char* name;
+    QString program;
+    QStringList arguments;
+    QByteArray title;
+    // Run as another user when this benchmark runs as root.
+    bool bOtherUser = false;
+    std::vector<double> ms;
+};
+
 // Starts a program and waits until its window is mapped; the program is
 // ended afterwards.
-bool timeStart(MapWatcher& watcher, const QString& program, const QStringList& arguments,
-    const QByteArray& title, double& ms)
+bool timeStart(MapWatcher& watcher, const StartProgram& start, double& ms)
 {
     watcher.drain();
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setWorkingDirectory(QFileInfo(program).path());
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    const Clock::time_point start = Clock::now();
-    process.start();
+    std::unique_ptr<QProcess> process
+        = start.bOtherUser ? std::make_unique<OtherUserProcess>() : std::make_unique<QProcess>();
+    process->setProgram(start.program);
+    process->setArguments(start.arguments);
+    if (!start.bOtherUser)
+        process->setWorkingDirectory(QFileInfo(start.program).path());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    const Clock::time_point begin = Clock::now();
+    process->start();
     Clock::time_point mapped;
-    const bool ok = process.waitForStarted(kTimeoutMs) && watcher.waitForMap(title, mapped);
+    const bool ok = process->waitForStarted(kTimeoutMs)
+        && watcher.waitForMap(
+            start.title, mapped, [&process] { return process->state() != QProcess::NotRunning; });
     if (ok)
-        ms = msSince(start, mapped);
-    process.terminate();
-    if (!process.waitForFinished(kTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(kTimeoutMs);
+        ms = msSince(begin, mapped);
+    process->terminate();
+    if (!process->waitForFinished(kTimeoutMs)) {
+        process->kill();
+        process->waitForFinished(kTimeoutMs);
     }
     return ok;
+}
+
+// Starts the programs in turn, the order turning each round, the first
+// round a warm-up; a program whose window does not come up is left out of
+// the later rounds.
+void timeStarts(MapWatcher& watcher, int runs, std::vector<StartProgram>& programs)
+{
+    std::vector<bool> failed(programs.size(), false);
+    for (int i = -1; i < runs; ++i) {
+        std::printf("start  run %2d ", i + 1);
+        std::vector<double> round(programs.size(), -1);
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const size_t which = (k + size_t(i + 1)) % programs.size();
+            if (failed[which])
+                continue;
+            if (!timeStart(watcher, programs[which], round[which])) {
+                std::fprintf(stderr, "start: %s did not map its window\n", programs[which].name);
+                failed[which] = true;
+            }
+        }
+        for (size_t k = 0; k < programs.size(); ++k) {
+            std::printf(" %s %7.1f ms ", programs[k].name, round[k]);
+            if (i >= 0 && round[k] >= 0)
+                programs[k].ms.push_back(round[k]);
+        }
+        std::printf("%s\n", i < 0 ? "(warm-up)" : "");
+        std::fflush(stdout);
+    }
 }
 
 // Bare libvlc: one instance and player, the video into a native window; the
@@ -221,7 +267,8 @@ public:
 
     bool isValid() const { return m_mp != nullptr; }
 
-    bool run(const QByteArray& location, double& ms)
+    // With a deinterlace mode, libvlc deinterlaces as the player does.
+    bool run(const QByteArray& location, double& ms, const QByteArray& deinterlace = QByteArray())
     {
         m_vout = false;
         const Clock::time_point start = Clock::now();
@@ -229,6 +276,7 @@ public:
         libvlc_media_player_set_media(m_mp, media);
         libvlc_media_release(media);
         libvlc_media_player_set_xwindow(m_mp, m_xid);
+        libvlc_video_set_deinterlace(m_mp, deinterlace.isEmpty() ? nullptr : deinterlace.constData());
         libvlc_media_player_play(m_mp);
         const bool ok = spin([this] { return m_vout.load(); });
         if (ok)
@@ -276,6 +324,15 @@ public:
             }
         });
         m_window->client()->bluRayMenu()->installEventFilter(this);
+    }
+
+    // The engine's deinterlace mode; empty while deinterlacing is off.
+    QByteArray deinterlaceMode() const
+    {
+        bool bEnabled = false;
+        QString strMode;
+        m_window->client()->getVlcPlayer()->getDeinterlace(bEnabled, strMode);
+        return bEnabled ? strMode.toLatin1() : QByteArray();
     }
 
     QSize videoSize() const { return m_window->client()->findChild<VlcVideoWidget*>()->size(); }
@@ -336,16 +393,22 @@ private:
     std::vector<double> m_listDiscPictureMs;
 };
 
-void printRow(
-    const char* what, const std::vector<double>& bare, const std::vector<double>& ours, double target)
+void printVersus(const char* what, const char* other, const std::vector<double>& bare,
+    const std::vector<double>& ours, double target)
 {
     const double b = median(bare);
     const double o = median(ours);
     const double ratio = b > 0 ? o / b : 0.0;
-    std::printf("%-30s bare %8.1f ms   ours %8.1f ms   ratio %.3f", what, b, o, ratio);
+    std::printf("%-30s %-4s %8.1f ms   ours %8.1f ms   ratio %.3f", what, other, b, o, ratio);
     if (target > 0)
         std::printf("   (target %.2f: %s)", target, ratio <= target ? "met" : "missed");
     std::printf("\n");
+}
+
+void printRow(
+    const char* what, const std::vector<double>& bare, const std::vector<double>& ours, double target)
+{
+    printVersus(what, "bare", bare, ours, target);
 }
 
 // Runs bare and ours alternately, the first pair a warm-up.
@@ -429,18 +492,17 @@ int main(int argc, char** argv)
     }
 
     // 1. Start to the main window mapped.
-    std::vector<double> startBare, startOurs;
-    if (!interleave(
-            runs, "start",
-            [&](double& ms) {
-                return timeStart(
-                    watcher, QStringLiteral(VT_BENCH_BARE_WINDOW), {}, "vt-bench-bare-window", ms);
-            },
-            [&](double& ms) {
-                return timeStart(watcher, strAppDir + QStringLiteral("/vantor"),
-                    { QStringLiteral("-l"), QStringLiteral("en") }, "Vantor Blu-ray Player", ms);
-            },
-            startBare, startOurs))
+    std::vector<StartProgram> starts {
+        { "bare", QStringLiteral(VT_BENCH_BARE_WINDOW), {}, "vt-bench-bare-window", false, {} },
+        { "ours", strAppDir + QStringLiteral("/vantor"), { QStringLiteral("-l"), QStringLiteral("en") },
+            "Vantor Blu-ray Player", false, {} },
+    };
+    if (OtherUserProcess::exists(QStringLiteral("vlc")))
+        starts.push_back({ "VLC", QStringLiteral("vlc"),
+            { QStringLiteral("-I"), QStringLiteral("qt"), QStringLiteral("--no-qt-privacy-ask") },
+            "VLC media player", true, {} });
+    timeStarts(watcher, runs, starts);
+    if (starts[0].ms.empty() || starts[1].ms.empty())
         return 1;
 
     // 2 and 3 in this process: the player's window from the installation
@@ -463,7 +525,8 @@ int main(int argc, char** argv)
                                            QStringLiteral("the product's default"))
                                        .toString();
     std::vector<double> discPictureOurs;
-    std::vector<double> fileBare, fileOurs, discBare, discOurs;
+    std::vector<double> fileBare, fileOurs, discBare, discOurs, fileBareAlike, fileOursAlike;
+    QByteArray deinterlaceMode;
     {
         PlayerWindow player;
         QWidget bareWindow;
@@ -480,9 +543,14 @@ int main(int argc, char** argv)
         }
         const QByteArray fileLocation = QUrl::fromLocalFile(strMedia).toEncoded();
         const QByteArray discLocation = "rvbd:///" + QUrl::toPercentEncoding(strDisc + QLatin1Char('/'), "/");
+        deinterlaceMode = player.deinterlaceMode();
         const bool ok = interleave(
                             runs, "file", [&](double& ms) { return bare.run(fileLocation, ms); },
                             [&](double& ms) { return player.openFile(strMedia, ms); }, fileBare, fileOurs)
+            && (deinterlaceMode.isEmpty()
+                || interleave(
+                    runs, "file=", [&](double& ms) { return bare.run(fileLocation, ms, deinterlaceMode); },
+                    [&](double& ms) { return player.openFile(strMedia, ms); }, fileBareAlike, fileOursAlike))
             && interleave(
                 runs, "disc", [&](double& ms) { return bare.run(discLocation, ms); },
                 [&](double& ms) { return player.openDisc(strDisc, ms); }, discBare, discOurs);
@@ -496,9 +564,19 @@ int main(int argc, char** argv)
     Framework::uninit();
 
     std::printf("\n%d runs per side, medians:\n", runs);
-    printRow("start to main window mapped", startBare, startOurs, 0);
+    printRow("start to main window mapped", starts[0].ms, starts[1].ms, 0);
+    for (size_t k = 2; k < starts.size(); ++k) {
+        const QString strWhat = QStringLiteral("start against %1").arg(QLatin1String(starts[k].name));
+        if (starts[k].ms.empty())
+            std::printf("%-30s no window came up\n", qPrintable(strWhat));
+        else
+            printVersus(qPrintable(strWhat), starts[k].name, starts[k].ms, starts[1].ms, k == 2 ? 1.0 : 0);
+    }
     printRow(qPrintable(QFileInfo(strMedia).fileName() + QStringLiteral(" to first picture")), fileBare,
         fileOurs, 1.05);
+    if (!deinterlaceMode.isEmpty())
+        printRow(qPrintable(QStringLiteral("  both deinterlacing (%1)").arg(QLatin1String(deinterlaceMode))),
+            fileBareAlike, fileOursAlike, 1.05);
     printRow("Blu-ray folder to menu shown", discBare, discOurs, 1.2);
     printRow("Blu-ray folder to first picture", discBare, discPictureOurs, 0);
     return 0;

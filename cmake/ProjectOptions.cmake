@@ -2,6 +2,7 @@
 # sanitizer flags; every library, tool and test links it. vt_product_options
 # adds what only the product's own code is held to.
 option(VT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VT_FUZZ "Build the fuzz harnesses of the input readers (clang, libFuzzer; a build of its own)" OFF)
 # Off by default, so that a build with another compiler, whose warnings differ,
 # still builds; the test command turns it on.
 option(VT_WERROR "Treat compiler warnings as errors" OFF)
@@ -40,6 +41,17 @@ if(VT_SANITIZE)
     # The standard library checks its own preconditions too: indexes, empty
     # containers, iterator ranges.
     target_compile_definitions(vt_options INTERFACE _GLIBCXX_ASSERTIONS)
+endif()
+
+if(VT_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "VT_FUZZ needs clang (CC=clang CXX=clang++): libFuzzer is clang's")
+    endif()
+    # Every library carries the fuzzer's coverage; the harnesses link its
+    # driver themselves.
+    target_compile_options(vt_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(vt_options INTERFACE -fsanitize=address,undefined)
 endif()
 
 # Adds every direct subfolder of the current folder that holds a CMakeLists.txt,

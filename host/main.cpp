@@ -12,6 +12,8 @@
 #include <X11/Xlib.h>
 #endif
 
+#include "mallocarenas.h"
+
 namespace {
 
 using MainEntry = int (*)(int, char**);
@@ -37,12 +39,20 @@ MainEntry resolveEntry(QLibrary& library)
 
 int main(int argc, char** argv)
 {
+    // Before any thread exists, so none has an arena of its own yet.
+    capMallocArenas();
 #ifndef Q_OS_WIN
     // libvlc draws into the player's windows from its own threads, so Xlib
     // must be thread-safe before the first X connection, which QApplication
     // opens.
     if (XInitThreads() == 0)
         std::fputs("vantor: Xlib could not be made thread-safe; video may fail\n", stderr);
+    // No window of the player draws through Qt's OpenGL (libvlc's video
+    // output brings its own), and the integration would load and start the
+    // whole GL stack while the splash is made, longer than all the rest of
+    // showing it. A choice made in the environment stays.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
 #endif
     QApplication app(argc, argv);
 

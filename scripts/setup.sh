@@ -23,6 +23,8 @@ packages=(
     openbox
     # fonts the build draws the splash pictures with (Latin and Japanese)
     fonts-dejavu-core fonts-droid-fallback
+    # Qt's own texts (file dialogs, text field menus) in the product's languages
+    qttranslations5-l10n
 )
 
 install_missing() {

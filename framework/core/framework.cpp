@@ -26,6 +26,8 @@ bool Framework::m_bShown = true;
 QString Framework::m_strCustomBrand;
 bool Framework::m_bComInitialized = false;
 bool Framework::m_bInitialized = false;
+QStringList Framework::m_listDamagedFiles;
+bool Framework::m_bDescriptionDamaged = false;
 
 void Framework::init(int nMode, int argc, char** argv)
 {
@@ -41,15 +43,24 @@ void Framework::init(int nMode, int argc, char** argv)
 
     UxResourceMgr* resources = UxResourceMgr::instance();
     UxProductInfo* product = UxProductInfo::instance();
+    // A file that is there but gives nothing is a damaged installation; one
+    // that is not there is a product without it.
+    m_listDamagedFiles.clear();
+    const auto noteDamaged = [](bool bRead, const QString& strFile) {
+        if (!bRead && !strFile.isEmpty())
+            m_listDamagedFiles.append(strFile);
+        return !bRead && !strFile.isEmpty();
+    };
     const QString productText = resources->productInfoContent();
-    if (!productText.isEmpty())
-        product->parseProductInfoContent(productText);
+    m_bDescriptionDamaged
+        = noteDamaged(!productText.isEmpty() && product->parseProductInfoContent(productText),
+            resources->productInfoFile());
     const QString extendText = resources->productExtendInfoContent();
-    if (!extendText.isEmpty())
-        product->parseProductExtendInfoContent(extendText);
+    noteDamaged(!extendText.isEmpty() && product->parseProductExtendInfoContent(extendText),
+        resources->productExtendInfoFile());
     const QString affiliateText = resources->affiliateInfoContent();
-    if (!affiliateText.isEmpty())
-        product->parseAffiliateInfoContent(affiliateText);
+    noteDamaged(!affiliateText.isEmpty() && product->parseAffiliateInfoContent(affiliateText),
+        resources->affiliateInfoFile());
     if (!m_strCustomBrand.isEmpty())
         product->setCustomBrandName(m_strCustomBrand);
     resources->filterUnallowedSkins();
@@ -131,6 +142,8 @@ void Framework::uninit()
         m_bComInitialized = false;
     }
     m_bInitialized = false;
+    m_listDamagedFiles.clear();
+    m_bDescriptionDamaged = false;
 }
 
 int Framework::mode() { return m_nMode; }
@@ -175,6 +188,10 @@ void Framework::stopAppUpdateCheck()
 bool Framework::isAboutIcnShow() { return m_bShown; }
 
 void Framework::setAboutIcnShow(bool bShow) { m_bShown = bShow; }
+
+QStringList Framework::damagedProductFiles() { return m_listDamagedFiles; }
+
+bool Framework::isProductDescriptionDamaged() { return m_bDescriptionDamaged; }
 
 bool Framework::setCustomBrandBeforeInit(const QString& strBrand)
 {

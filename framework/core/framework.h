@@ -3,6 +3,7 @@
 #include "framework_export.h"
 
 #include <QString>
+#include <QStringList>
 
 class QNetworkAccessManager;
 class QStyle;
@@ -61,6 +62,14 @@ public:
     // call before init() has an effect. False for an empty brand.
     static bool setCustomBrandBeforeInit(const QString& strBrand);
 
+    // The installation's product files that init() found but could not read
+    // (refused, empty or not readable), as a user finds them; the product
+    // shows them to the user. The description itself is damaged when its
+    // product text is among them: what it names (the settings store among
+    // it) is not known then.
+    static QStringList damagedProductFiles();
+    static bool isProductDescriptionDamaged();
+
     // Style hooks for products: disabled text without the etched copy (only
     // on the Windows 8 family), and a style without focus rectangles.
     static void customStyleNoEtchWin8(QWidget* widget);
@@ -80,4 +89,6 @@ protected:
     static bool m_bComInitialized;
     // Guards against a second init() before uninit().
     static bool m_bInitialized;
+    static QStringList m_listDamagedFiles;
+    static bool m_bDescriptionDamaged;
 };

@@ -7,6 +7,7 @@
 
 #include "framework.h"
 #include "uxapplicationdir.h"
+#include "uxresourcepackage.h"
 #include "uxfileutils.h"
 #include "uxosversion.h"
 #include "uxplatformpaths.h"
@@ -57,11 +58,13 @@ UxResourceMgr::UxResourceMgr(QObject* parent)
 {
     const QString strPackage = productDir() + QStringLiteral("/product.data");
     if (QFile::exists(strPackage)) {
+        // A damaged package is never handed to Qt's reader, which would read
+        // past its bytes; the product files then count as damaged.
         QStringList& registered = registeredProductPackages();
-        if (!registered.contains(strPackage)) {
-            QResource::registerResource(strPackage, kProductRcRoot);
+        if (!registered.contains(strPackage)
+            && UxResourcePackage::registerChecked(strPackage, kProductRcRoot))
             registered.append(strPackage);
-        }
+        m_bProductPackageUnread = !registered.contains(strPackage);
         // The package root holds even when the package could not be read:
         // its files are then simply not found and the readers fall back.
         m_strProductResourceRoot = kProductRcRoot;

@@ -64,6 +64,11 @@ public:
     QString productInfoContent() const;
     QString productExtendInfoContent() const;
     QString affiliateInfoContent() const;
+    // The file each of them reads, as a user would find it (the package
+    // "product.data" for a file inside it); empty when there is none.
+    QString productInfoFile() const;
+    QString productExtendInfoFile() const;
+    QString affiliateInfoFile() const;
 
     // Screen scale factor against 96 logical dots per inch, measured once.
     static double getZoomDPI();
@@ -152,6 +157,8 @@ private:
     void discoverLanguages();
     // Removes the language's translators and unregisters its package.
     void unloadLanguage();
+    // Installs Qt's own catalogue of the language when the system has one.
+    void loadQtCatalogue(const QString& strLanguage);
 
     enum class SkinOutcome
     {
@@ -170,6 +177,9 @@ private:
     QString skinPicturePath(const QString& fileName) const;
     // Reads an enciphered file (first choice) or its plain twin.
     QString productFileContent(const QString& infoName, const QString& xmlName) const;
+    // The file productFileContent reads, or empty.
+    QString productFilePath(const QString& infoName, const QString& xmlName) const;
+    QString shownProductFile(const QString& strPath) const;
 
     QString m_strCurrentLanguage;
     QStringList m_installedSkins;
@@ -177,5 +187,10 @@ private:
     QStringList m_registeredSkinPackages;
     QStringList m_registeredLanguagePackages;
     QList<QTranslator*> m_translators;
+    // Qt's own catalogue of the current language, kept apart from the
+    // language's translation files.
+    QList<QTranslator*> m_qtTranslators;
     QString m_strProductResourceRoot;
+    // The installation's product package is there but could not be read.
+    bool m_bProductPackageUnread = false;
 };

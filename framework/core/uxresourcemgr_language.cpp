@@ -2,16 +2,20 @@
 // translators, and the language name tables.
 #include "uxresourcemgr.h"
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QResource>
 #include <QTranslator>
 
 #include "uxlanguagetables.h"
 #include "uxproductinfo.h"
+#include "uxresourcepackage.h"
 #include "uxuserlangid.h"
 
 namespace {
@@ -80,12 +84,14 @@ void UxResourceMgr::setCurrentLanguage(const QString& strLanguage)
 
     QString folder;
     if (hasPackage) {
-        QResource::registerResource(package, kLanguageRoot);
+        UxResourcePackage::registerChecked(package, kLanguageRoot);
         m_registeredLanguagePackages << package;
         folder = kLanguageRoot;
     } else {
         folder = languageDir() + QLatin1Char('/') + strLanguage;
     }
+
+    loadQtCatalogue(strLanguage);
 
     const QDir dir(folder);
     const QStringList files = dir.entryList({ QStringLiteral("*_") + strLanguage + QStringLiteral(".qm") },
@@ -103,8 +109,27 @@ void UxResourceMgr::setCurrentLanguage(const QString& strLanguage)
     emit languageChanged(strLanguage);
 }
 
+void UxResourceMgr::loadQtCatalogue(const QString& strLanguage)
+{
+    // Qt's own texts (file dialogs, the context menus of text fields) come
+    // from Qt's catalogue of the language, where the system has one. It goes
+    // in before the product's files, so a product text wins over Qt's.
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(
+            QStringLiteral("qt_") + strLanguage, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    m_qtTranslators << translator.release();
+}
+
 void UxResourceMgr::unloadLanguage()
 {
+    for (QTranslator* translator : qAsConst(m_qtTranslators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    m_qtTranslators.clear();
+
     for (QTranslator* translator : qAsConst(m_translators)) {
         QCoreApplication::removeTranslator(translator);
         delete translator;

@@ -48,21 +48,54 @@ QString readPlain(QFile& file, const char* codec)
 }
 } // namespace
 
+QString UxResourceMgr::productFilePath(const QString& infoName, const QString& xmlName) const
+{
+    // The plain twin is read only when there is no enciphered file at all.
+    for (const QString& name : { infoName, xmlName }) {
+        const QString strPath = m_strProductResourceRoot + QLatin1Char('/') + name;
+        if (QFile::exists(strPath))
+            return strPath;
+    }
+    // The files of a package that could not be read are there, unreadable.
+    if (m_bProductPackageUnread)
+        return m_strProductResourceRoot + QLatin1Char('/') + infoName;
+    return QString();
+}
+
 QString UxResourceMgr::productFileContent(const QString& infoName, const QString& xmlName) const
 {
-    QString strPath = m_strProductResourceRoot + QLatin1Char('/') + infoName;
-    bool bEnciphered = true;
-    // The plain twin is read only when there is no enciphered file at all.
-    if (!QFile::exists(strPath)) {
-        strPath = m_strProductResourceRoot + QLatin1Char('/') + xmlName;
-        bEnciphered = false;
-        if (!QFile::exists(strPath))
-            return QString();
-    }
+    const QString strPath = productFilePath(infoName, xmlName);
+    if (strPath.isEmpty())
+        return QString();
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return bEnciphered ? readEnciphered(file) : readPlain(file, "UTF-8");
+    return strPath.endsWith(infoName) ? readEnciphered(file) : readPlain(file, "UTF-8");
+}
+
+QString UxResourceMgr::shownProductFile(const QString& strPath) const
+{
+    // A file of the registered package is found by the user as the package.
+    if (strPath.startsWith(QLatin1String(":/")))
+        return UxApplicationDir::path() + QStringLiteral("/product/product.data");
+    return strPath;
+}
+
+QString UxResourceMgr::productInfoFile() const
+{
+    return shownProductFile(productFilePath(QStringLiteral("product.info"), QStringLiteral("product.xml")));
+}
+
+QString UxResourceMgr::productExtendInfoFile() const
+{
+    return shownProductFile(
+        productFilePath(QStringLiteral("product_extend.info"), QStringLiteral("product_extend.xml")));
+}
+
+QString UxResourceMgr::affiliateInfoFile() const
+{
+    const QString strPath = UxApplicationDir::path() + QStringLiteral("/product/affiliate.xml");
+    return QFile::exists(strPath) ? strPath : QString();
 }
 
 QString UxResourceMgr::productInfoContent() const

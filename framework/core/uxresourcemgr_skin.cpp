@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include "uxproductinfo.h"
+#include "uxresourcepackage.h"
 
 namespace {
 const QString kPackageSuffix = QStringLiteral(".rcc");
@@ -129,9 +130,9 @@ UxResourceMgr::SkinOutcome UxResourceMgr::applySkin(const QString& strSkin)
 
     QString skinRoot;
     if (hasPackage) {
-        // A package that fails to register is still kept in the list: its
-        // folders are then simply empty.
-        QResource::registerResource(package, m_strSkinRCRoot);
+        // A package that fails to register (damaged ones never reach Qt's
+        // reader) is still kept in the list: its folders are then empty.
+        UxResourcePackage::registerChecked(package, m_strSkinRCRoot);
         m_registeredSkinPackages << package;
         skinRoot = m_strSkinRCRoot;
     } else {
@@ -212,7 +213,7 @@ void UxResourceMgr::makeUpCSS(const QString& folder, QString& css, SkinAssembly&
         const QString package = folderPrefix + file;
         if (m_registeredSkinPackages.contains(package))
             continue;
-        QResource::registerResource(package, m_strSkinRCRoot);
+        UxResourcePackage::registerChecked(package, m_strSkinRCRoot);
         m_registeredSkinPackages << package;
         ++assembly.nDepth;
         ++assembly.nNesting;

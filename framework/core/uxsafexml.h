@@ -14,9 +14,10 @@ class QIODevice;
 // the network. Qt's DOM parser recurses once per nesting level, keeps the
 // whole text and tree in memory and slows down badly on document type
 // declarations, so a few kilobytes of nested elements overflow the stack and
-// a modest text can hold the GUI thread for seconds. Here the text is first
-// walked without recursion and without building anything; it is parsed only
-// when it stays within every limit below. A text over a limit is treated like
+// a modest text can hold the GUI thread for seconds. Here the text's markup
+// is first counted on the raw characters, then walked without recursion and
+// without building anything; it is parsed only when it stays within every
+// limit below. A text over a limit is treated like
 // one that is not XML at all: setContent() answers false and leaves the
 // document empty.
 //
@@ -40,6 +41,13 @@ inline constexpr int kMaxDepth = 256;
 // processing instructions. Our files hold a few hundred; the DOM's cost
 // grows with this count, not with the size.
 inline constexpr int kMaxNodes = 20000;
+// Most attributes in one element, and most namespace declarations in the
+// whole text. Qt's readers compare each attribute of an element with every
+// other and look each prefix up through every declaration in force, so
+// their time grows with the square of these counts; the limits are counted
+// on the raw text, before any reader sees it.
+inline constexpr int kMaxAttributesPerElement = 256;
+inline constexpr int kMaxNamespaceDeclarations = 64;
 // A document type declaration is never accepted: none of our formats uses
 // one, and the DOM parser's time grows with the square of its declarations.
 

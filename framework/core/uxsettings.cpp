@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -9,6 +12,7 @@
 #include "uxapplicationdir.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
+#include "uxsettingsfile.h"
 
 UxSettings* UxSettings::m_pInstance = nullptr;
 
@@ -38,30 +42,46 @@ const QString kAvailableLastCheck = QStringLiteral("AppAvailabe/LastCheck");
 const QString kAvailableCode = QStringLiteral("AppAvailabe/Code");
 const QString kAvailableConnected = QStringLiteral("AppAvailabe/Connectted");
 
-// A stored value, or an invalid variant when the key is absent.
-QVariant storedValue(const QString& key)
-{
-    const QSettings settings;
-    return settings.value(key);
-}
-
-void storeValue(const QString& key, const QVariant& value)
-{
-    QSettings settings;
-    settings.setValue(key, value);
-}
-
 QString documentsDir() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 // The stored name when it is still installed, else the caller's default.
 template <typename IsInstalled>
-QString installedOrDefault(const QString& key, const QString& defaultName, IsInstalled isInstalled)
+QString installedOrDefault(const QVariant& value, const QString& defaultName, IsInstalled isInstalled)
 {
-    const QVariant value = storedValue(key);
     if (!value.isValid())
         return defaultName;
     const QString name = value.toString().trimmed();
     return isInstalled(name) ? name : defaultName;
+}
+
+// Whether the store already holds the value as it would be written; a byte
+// array or a text must match exactly, numbers and flags by their text.
+bool isStoredAs(const QVariant& stored, const QVariant& value)
+{
+    if (!stored.isValid() || !value.isValid())
+        return false;
+    const int type = value.userType();
+    if (type == QMetaType::QByteArray || type == QMetaType::QString)
+        return stored.userType() == type && stored == value;
+    if (type == QMetaType::Bool || type == QMetaType::Int || type == QMetaType::UInt
+        || type == QMetaType::LongLong || type == QMetaType::ULongLong)
+        return stored.toString() == value.toString();
+    return stored == value;
+}
+
+// Whether a file can be made in the store's place with these bytes: the
+// store is written as a new file beside the old one that then replaces it.
+bool canReplace(const QString& strPath, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(strPath).absolutePath());
+    QSaveFile probe(strPath);
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    // Room for what the file holds now and for what a run may add to it.
+    const QByteArray room = data + QByteArray(4096, ' ');
+    const bool bWritten = probe.write(room) == room.size() && probe.flush();
+    probe.cancelWriting();
+    return bWritten;
 }
 } // namespace
 
@@ -86,6 +106,160 @@ UxSettings::UxSettings(QObject* parent)
     UxProductInfo* product = UxProductInfo::instance();
     QCoreApplication::setOrganizationName(product->companyFullName());
     QCoreApplication::setApplicationName(product->productNativeName());
+    checkStore();
+}
+
+void UxSettings::checkStore()
+{
+    // Without the product description the store would be one of a nameless
+    // company, and the user's own settings would seem lost; none is used.
+    if (Framework::isProductDescriptionDamaged()) {
+        m_store = Store::Detached;
+        return;
+    }
+    m_strStoreFile = QSettings().fileName();
+    const QFileInfo info(m_strStoreFile);
+    QByteArray data;
+    if (info.exists() || info.isSymLink()) {
+        QFile file(m_strStoreFile);
+        if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+            // A dangling link reads as no store; its writing decides below.
+            if (info.exists()) {
+                m_store = Store::Unreadable;
+                m_bReported = true;
+                return;
+            }
+        } else {
+            data = file.readAll();
+            file.close();
+            if (!UxSettingsFile::isIniText(data) || !UxSettingsFile::dropDamagedValues(m_strStoreFile)) {
+                m_store = Store::Unreadable;
+                m_bReported = true;
+                return;
+            }
+        }
+    }
+    // Found now, the product asks isStoreUsable(); the signal is for later.
+    if (!canReplace(m_strStoreFile, data)) {
+        m_store = Store::Unwritable;
+        m_bReported = true;
+    }
+}
+
+void UxSettings::markUnusable(Store store)
+{
+    if (m_store == Store::Usable)
+        m_store = store;
+    if (m_bReported)
+        return;
+    m_bReported = true;
+    emit storeUnusable(m_strStoreFile);
+}
+
+// A stored value, or an invalid variant when the key is absent.
+QVariant UxSettings::storedValue(const QString& key) const
+{
+    if (m_nBatchDepth > 0) {
+        const auto pending = m_mapBatch.constFind(key);
+        if (pending != m_mapBatch.constEnd())
+            return pending.value();
+    }
+    const auto kept = m_mapRunValues.constFind(key);
+    if (kept != m_mapRunValues.constEnd())
+        return kept.value();
+    if (m_store == Store::Unreadable || m_store == Store::Detached)
+        return QVariant();
+    const QSettings settings;
+    return settings.value(key);
+}
+
+void UxSettings::storeValue(const QString& key, const QVariant& value)
+{
+    if (m_nBatchDepth > 0) {
+        m_mapBatch.insert(key, value);
+        return;
+    }
+    QVariantMap values;
+    values.insert(key, value);
+    writeValues(values);
+}
+
+void UxSettings::writeValues(const QVariantMap& values)
+{
+    if (m_store == Store::Unreadable || m_store == Store::Detached) {
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            m_mapRunValues.insert(it.key(), it.value());
+        return;
+    }
+    // What a full disk refused earlier goes along, so it is kept as soon as
+    // there is room again.
+    QVariantMap pending = m_mapRunValues;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        pending.insert(it.key(), it.value());
+    // After a failed write Qt answers with the values it could not store, so
+    // only a store that took every write so far is asked what it holds.
+    const bool bTrusted = m_store == Store::Usable && m_mapRunValues.isEmpty();
+    bool bChanged = false;
+    {
+        QSettings settings;
+        for (auto it = pending.constBegin(); it != pending.constEnd(); ++it) {
+            if (bTrusted && isStoredAs(settings.value(it.key()), it.value()))
+                continue;
+            settings.setValue(it.key(), it.value());
+            bChanged = true;
+        }
+        if (!bChanged)
+            return;
+        settings.sync();
+        if (settings.status() == QSettings::NoError) {
+            m_mapRunValues.clear();
+            // A disk that was full has room again.
+            if (m_store == Store::Unwritable)
+                m_store = Store::Usable;
+            return;
+        }
+    }
+    m_mapRunValues = pending;
+    markUnusable(Store::Unwritable);
+}
+
+void UxSettings::beginBatch() { ++m_nBatchDepth; }
+
+void UxSettings::endBatch()
+{
+    if (m_nBatchDepth == 0 || --m_nBatchDepth > 0)
+        return;
+    const QVariantMap values = m_mapBatch;
+    m_mapBatch.clear();
+    if (!values.isEmpty())
+        writeValues(values);
+}
+
+QString UxSettings::storeFileName() const { return m_strStoreFile; }
+
+bool UxSettings::isStoreUsable() const { return m_store == Store::Usable; }
+
+UxSettings::~UxSettings()
+{
+    // A batch still open when the settings go is written all the same.
+    if (m_nBatchDepth > 0) {
+        m_nBatchDepth = 1;
+        endBatch();
+    }
+}
+
+UxSettingsBatch::UxSettingsBatch()
+    : m_pSettings(UxSettings::m_pInstance)
+{
+    if (m_pSettings)
+        m_pSettings->beginBatch();
+}
+
+UxSettingsBatch::~UxSettingsBatch()
+{
+    // The settings may have been released meanwhile, at the end of a run.
+    if (m_pSettings && m_pSettings == UxSettings::m_pInstance)
+        m_pSettings->endBatch();
 }
 
 QString UxSettings::appSpecialPathDir(const QString& key, const QString& defaultDir) const
@@ -183,7 +357,7 @@ void UxSettings::setSnapshotFormat(const QString& format) { storeValue(kSnapshot
 
 QString UxSettings::currentSkin(const QString& defaultSkin) const
 {
-    return installedOrDefault(kSkin, defaultSkin,
+    return installedOrDefault(storedValue(kSkin), defaultSkin,
         [](const QString& name) { return UxResourceMgr::instance()->isSkinInstalled(name); });
 }
 
@@ -191,7 +365,7 @@ void UxSettings::setCurrentSkin(const QString& skin) { storeValue(kSkin, skin); 
 
 QString UxSettings::currentLanguage(const QString& defaultLanguage) const
 {
-    return installedOrDefault(kLanguage, defaultLanguage,
+    return installedOrDefault(storedValue(kLanguage), defaultLanguage,
         [](const QString& code) { return UxResourceMgr::instance()->isLanguageInstalled(code); });
 }
 
@@ -280,14 +454,13 @@ void UxSettings::registerProfile(int& nGroupID, int& nProfileID, QString& strVid
     int& nHeight, int& nFrameRate, int& nVideoBitRate, int& nDisplayRatioWidth, int& nDisplayRatioHeight,
     QString& strAudioCodec, int& nSampleRate, int& nAudioBitRate, int& nChannel) const
 {
-    const QSettings settings;
-    const auto readInt = [&settings](const char* key, int& out) {
-        const QVariant value = settings.value(QLatin1String(key));
+    const auto readInt = [this](const char* key, int& out) {
+        const QVariant value = storedValue(QLatin1String(key));
         if (value.isValid())
             out = value.toInt();
     };
-    const auto readText = [&settings](const char* key, QString& out) {
-        const QVariant value = settings.value(QLatin1String(key));
+    const auto readText = [this](const char* key, QString& out) {
+        const QVariant value = storedValue(QLatin1String(key));
         if (value.isValid())
             out = value.toString();
     };
@@ -310,20 +483,20 @@ void UxSettings::setRegisterProfile(int nGroupID, int nProfileID, const QString&
     int nHeight, int nFrameRate, int nVideoBitRate, int nDisplayRatioWidth, int nDisplayRatioHeight,
     const QString& strAudioCodec, int nSampleRate, int nAudioBitRate, int nChannel)
 {
-    QSettings settings;
-    settings.setValue(QStringLiteral("Profile/nGroupID"), nGroupID);
-    settings.setValue(QStringLiteral("Profile/nProfileID"), nProfileID);
-    settings.setValue(QStringLiteral("Profile/strVideoCodec"), strVideoCodec);
-    settings.setValue(QStringLiteral("Profile/nWidth"), nWidth);
-    settings.setValue(QStringLiteral("Profile/nHeight"), nHeight);
-    settings.setValue(QStringLiteral("Profile/nFrameRate"), nFrameRate);
-    settings.setValue(QStringLiteral("Profile/nVideoBitRate"), nVideoBitRate);
-    settings.setValue(QStringLiteral("Profile/nDisplayRatioWidth"), nDisplayRatioWidth);
-    settings.setValue(QStringLiteral("Profile/nDisplayRatioHeight"), nDisplayRatioHeight);
-    settings.setValue(QStringLiteral("Profile/strAudioCodec"), strAudioCodec);
-    settings.setValue(QStringLiteral("Profile/nSampleRate"), nSampleRate);
-    settings.setValue(QStringLiteral("Profile/nAudioBitRate"), nAudioBitRate);
-    settings.setValue(QStringLiteral("Profile/nChannel"), nChannel);
+    UxSettingsBatch batch;
+    storeValue(QStringLiteral("Profile/nGroupID"), nGroupID);
+    storeValue(QStringLiteral("Profile/nProfileID"), nProfileID);
+    storeValue(QStringLiteral("Profile/strVideoCodec"), strVideoCodec);
+    storeValue(QStringLiteral("Profile/nWidth"), nWidth);
+    storeValue(QStringLiteral("Profile/nHeight"), nHeight);
+    storeValue(QStringLiteral("Profile/nFrameRate"), nFrameRate);
+    storeValue(QStringLiteral("Profile/nVideoBitRate"), nVideoBitRate);
+    storeValue(QStringLiteral("Profile/nDisplayRatioWidth"), nDisplayRatioWidth);
+    storeValue(QStringLiteral("Profile/nDisplayRatioHeight"), nDisplayRatioHeight);
+    storeValue(QStringLiteral("Profile/strAudioCodec"), strAudioCodec);
+    storeValue(QStringLiteral("Profile/nSampleRate"), nSampleRate);
+    storeValue(QStringLiteral("Profile/nAudioBitRate"), nAudioBitRate);
+    storeValue(QStringLiteral("Profile/nChannel"), nChannel);
 }
 
 QString UxSettings::kxpresetDir() const { return UxApplicationDir::path(); }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 // The user's settings: output folders, snapshot format, skin, language, the
 // state of the update and availability checks and any key another part keeps
@@ -14,7 +15,13 @@
 // This is a thin wrapper over Qt's default settings store: every accessor
 // opens the store, reads or writes one key and closes it again, so a value
 // written here is seen at once by every other accessor and by other running
-// copies of the product. The object itself holds no state.
+// copies of the product. A UxSettingsBatch gathers several writes into one.
+//
+// The store is checked when the object is made: damaged values are dropped
+// from the file (the rest stays), and a file that cannot be read, or a store
+// that cannot be written (a folder in its place, no access, a read-only or
+// full disk), is left as it is. The values then live for the run only, and
+// storeUnusable() says so once.
 class FRAMEWORK_EXPORT UxSettings final : public QObject
 {
     Q_OBJECT
@@ -118,6 +125,12 @@ public:
     QVariant applicationParam(const QString& key, const QVariant& defaultValue = QVariant()) const;
     void setApplicationParam(const QString& key, const QVariant& value);
 
+    // The store's file, and whether the values set are kept in it. False
+    // when it cannot be read or written, and while the product description
+    // could not be read (the store's place is not known then).
+    QString storeFileName() const;
+    bool isStoreUsable() const;
+
     // Dotted versions compared numerically, component by component (empty or
     // non-numeric components count as 0; with equal shared components the
     // longer version is the higher). 1 when a is higher, -1 when b is, else 0.
@@ -126,10 +139,68 @@ public:
     // to be updated.
     bool isRealForceAppUpdate() const;
 
+signals:
+    // The first time in a run that the store is found unusable after the
+    // object was made (at start, ask isStoreUsable()).
+    void storeUnusable(const QString& strFileName);
+
 protected:
     static UxSettings* m_pInstance;
 
 private:
+    friend class UxSettingsBatch;
+
+    enum class Store
+    {
+        Usable,
+        // Read, never written: what it holds is kept.
+        Unwritable,
+        // Neither read nor written.
+        Unreadable,
+        // No store at all.
+        Detached,
+    };
+
     explicit UxSettings(QObject* parent);
-    ~UxSettings() override = default;
+    ~UxSettings() override;
+
+    void checkStore();
+    void markUnusable(Store store);
+    QVariant storedValue(const QString& key) const;
+    void storeValue(const QString& key, const QVariant& value);
+    // Writes the values and those the store has not taken yet in one pass.
+    void writeValues(const QVariantMap& values);
+    void beginBatch();
+    void endBatch();
+
+    Store m_store = Store::Usable;
+    bool m_bReported = false;
+    QString m_strStoreFile;
+    // Values set in this run that the store does not hold.
+    QVariantMap m_mapRunValues;
+    QVariantMap m_mapBatch;
+    int m_nBatchDepth = 0;
+};
+
+// Gathers the settings written while it lives and stores them in one pass
+// when it ends, so a run killed meanwhile loses none of them half-written and
+// the file is rewritten once, not once per value. Values already stored as
+// they are cost no write. Reads in between see the gathered values. Batches
+// may nest; the outermost one writes.
+//
+//     {
+//         UxSettingsBatch batch;
+//         saveVolume();
+//         saveRecentFiles();
+//     }
+class FRAMEWORK_EXPORT UxSettingsBatch final
+{
+public:
+    UxSettingsBatch();
+    ~UxSettingsBatch();
+    Q_DISABLE_COPY_MOVE(UxSettingsBatch)
+
+private:
+    // Nothing is gathered while no settings object exists.
+    UxSettings* m_pSettings = nullptr;
 };

@@ -35,6 +35,32 @@ constexpr int kDesignWidth = 500;
 constexpr int kDesignHeight = 400;
 constexpr int kMinimumSize = 1;
 constexpr int kMaximumSize = 512;
+
+// Qt's integer validator lets any number of the maximum's digits through
+// while typing (0, or 513 to 999), and the field, the list and the font then
+// disagree; this one refuses a keystroke that leaves the range.
+class SizeValidator final : public QIntValidator
+{
+public:
+    explicit SizeValidator(QObject* parent)
+        : QIntValidator(kMinimumSize, kMaximumSize, parent)
+    {
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        Q_UNUSED(pos)
+        if (input.isEmpty())
+            return Intermediate;
+        for (const QChar c : qAsConst(input)) {
+            if (!c.isDigit())
+                return Invalid;
+        }
+        bool ok = false;
+        const int size = input.toInt(&ok, 10);
+        return ok && size >= bottom() && size <= top() ? Acceptable : Invalid;
+    }
+};
 constexpr int kLabelIndent = 2;
 // QFontDatabase::WritingSystem runs from Any (0) to Nko (33).
 constexpr int kLastWritingSystem = 33;
@@ -116,7 +142,7 @@ void UxFontDialog::init()
     m_pSizeEdit = new QLineEdit(this);
     m_pSizeEdit->setObjectName(QStringLiteral("edtFontSize"));
     m_pSizeEdit->setFocusPolicy(Qt::ClickFocus);
-    m_pSizeEdit->setValidator(new QIntValidator(kMinimumSize, kMaximumSize, this));
+    m_pSizeEdit->setValidator(new SizeValidator(this));
     m_pSizeList = new UxFontListView(this);
     m_pSizeList->setObjectName(QStringLiteral("lstFontSize"));
     m_pSizeLabel = columnLabel(this, m_pSizeEdit);
@@ -369,6 +395,9 @@ void UxFontDialog::updateSizes()
         m_pSizeEdit->setText(m_bSmoothlyScalable ? QString::number(m_nSize) : m_pSizeList->currentText());
         selectAllWhenFocused(m_pSizeList, m_pSizeEdit);
     } else {
+        // A writing system without fonts empties the field but keeps the
+        // chosen size for the next family.
+        const QSignalBlocker blocker(m_pSizeEdit);
         m_pSizeEdit->clear();
     }
     _q_updateSample();
@@ -429,12 +458,9 @@ void UxFontDialog::_q_writingSystemHighlighted(int i)
 
 void UxFontDialog::_q_updateSample()
 {
-    // A size outside what the size field takes (0 while typing, say) gives
-    // no font; the sample keeps its size until a usable one is typed.
-    int size = m_pSizeEdit->text().toInt();
-    if (size < kMinimumSize || size > kMaximumSize)
-        size = currentFont().pointSize();
-    QFont font = m_fdb.font(m_pFamilyList->currentText(), m_strStyle, size);
+    // The field holds 1 to 512, or 0 for a dialog opened without a font,
+    // which the font database makes its default of 12 points.
+    QFont font = m_fdb.font(m_pFamilyList->currentText(), m_strStyle, m_pSizeEdit->text().toInt());
     font.setStrikeOut(m_pStrikeout->isChecked());
     font.setUnderline(m_pUnderline->isChecked());
     if (m_pFamilyList->currentText().isEmpty())

@@ -140,14 +140,32 @@ void UxWellArray::paintCellContents(QPainter* painter, int row, int column, cons
 void UxWellArray::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->pos();
+    // Laid out wider than its grid (a longer label above it), the well has
+    // room beside its cells; a press there is on no cell and changes none.
+    m_bPressedOnCell = cellGeometry(rowAt(pos.y()), columnAt(pos.x())).contains(pos);
+    if (!m_bPressedOnCell)
+        return;
     setCurrent(rowAt(pos.y()), columnAt(pos.x()));
 }
 
-void UxWellArray::mouseReleaseEvent(QMouseEvent* /*event*/) { setSelected(m_nCurrentRow, m_nCurrentColumn); }
+void UxWellArray::mouseReleaseEvent(QMouseEvent* /*event*/)
+{
+    if (!m_bPressedOnCell)
+        return;
+    m_bPressedOnCell = false;
+    setSelected(m_nCurrentRow, m_nCurrentColumn);
+}
 
 void UxWellArray::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
+    const int key = event->key();
+    // With no current cell (set so from outside) an arrow starts at the first.
+    if (!isInGrid(m_nCurrentRow, m_nCurrentColumn)
+        && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)) {
+        setCurrent(0, 0);
+        return;
+    }
+    switch (key) {
     case Qt::Key_Left:
         if (m_nCurrentColumn > 0)
             setCurrent(m_nCurrentRow, m_nCurrentColumn - 1);

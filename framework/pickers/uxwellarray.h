@@ -68,5 +68,7 @@ private:
     int m_nCurrentColumn = 0;
     int m_nSelectedRow = -1;
     int m_nSelectedColumn = -1;
+    // The last press was on a cell; only then does the release select.
+    bool m_bPressedOnCell = false;
     std::unique_ptr<QBrush[]> m_pBrushes;
 };

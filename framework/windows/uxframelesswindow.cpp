@@ -129,7 +129,9 @@ void updateWindowMask(QWidget* window, UxWidgetFrame* frame)
     if (size.isEmpty())
         return;
     QPixmap target(size);
-    if (frame->paintWindowMask(target, size)) {
+    // A size no picture can take (a window far larger than any screen)
+    // gets no outline rather than one painted on nothing.
+    if (!target.isNull() && frame->paintWindowMask(target, size)) {
         window->setMask(target.mask());
         frame->setAppliedMask(true);
     } else if (frame->hasAppliedMask()) {

@@ -230,7 +230,7 @@ void UxMainWindow::on_changeSkin() { UxStandardMenus::chooseSkin(sender()); }
 
 void UxMainWindow::on_changeLang() { UxStandardMenus::chooseLanguage(sender()); }
 
-void UxMainWindow::on_manual() { UxMainWindowLinks::openManual(false); }
+void UxMainWindow::on_manual() { UxMainWindowLinks::openManual(this, false); }
 
 void UxMainWindow::on_onlineHelp() { UxMainWindowLinks::openOnlineHelp(); }
 
@@ -323,6 +323,10 @@ void UxMainWindow::changeEvent(QEvent* event)
     case QEvent::LanguageChange:
         retranslateUi();
         updateWindowTitle();
+        // The wrapped window's form hears the change after this frame and
+        // sets its own menu titles, without the mnemonics the standard menus
+        // give; the standard texts are set once more after it.
+        QMetaObject::invokeMethod(this, &UxMainWindow::retranslateUi, Qt::QueuedConnection);
         break;
     case QEvent::WindowStateChange:
         UxMainWindowFrame::followWindowState(

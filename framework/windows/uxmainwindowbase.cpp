@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWindowStateChangeEvent>
 
+#include "framework.h"
 #include "uxaboutdlg.h"
 #include "uxapplicationupdate.h"
 #include "uxbackgroundwidget.h"
@@ -98,7 +99,12 @@ QString UxMainWindowBase::productTitle()
     QString title;
     if (derivedProcGenerateWindowTitle(title))
         return title;
-    return UxProductInfo::instance()->productName();
+    // A product description that could not be read names nothing; the
+    // program's own name keeps the window and the task bar telling it apart.
+    const QString strName = UxProductInfo::instance()->productName();
+    if (strName.isEmpty() && Framework::isProductDescriptionDamaged())
+        return QCoreApplication::applicationName();
+    return strName;
 }
 
 void UxMainWindowBase::updateWindowTitle() { setWindowTitle(productTitle()); }
@@ -196,7 +202,7 @@ void UxMainWindowBase::on_changeSkin() { UxStandardMenus::chooseSkin(sender()); 
 
 void UxMainWindowBase::on_changeLang() { UxStandardMenus::chooseLanguage(sender()); }
 
-void UxMainWindowBase::on_manual() { UxMainWindowLinks::openManual(true); }
+void UxMainWindowBase::on_manual() { UxMainWindowLinks::openManual(this, true); }
 
 void UxMainWindowBase::on_onlineHelp() { UxMainWindowLinks::openOnlineHelp(); }
 
@@ -277,6 +283,10 @@ void UxMainWindowBase::changeEvent(QEvent* event)
     case QEvent::LanguageChange:
         retranslateUi();
         updateWindowTitle();
+        // The wrapped window's form hears the change after this frame and
+        // sets its own menu titles, without the mnemonics the standard menus
+        // give; the standard texts are set once more after it.
+        QMetaObject::invokeMethod(this, &UxMainWindowBase::retranslateUi, Qt::QueuedConnection);
         break;
     case QEvent::WindowStateChange:
         UxMainWindowFrame::followWindowState(

@@ -1,6 +1,7 @@
 #include "uxmainwindowframe_p.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -52,6 +53,74 @@ QRect centredRect(const QRect& screen, const QSize& size)
     return QRect(x, y, width, height);
 }
 
+QRect fittedRect(const QRect& rect, const QRect& area)
+{
+    if (!rect.isValid() || !area.isValid())
+        return rect;
+    const int width = qMin(rect.width(), area.width());
+    const int height = qMin(rect.height(), area.height());
+    const int x = qBound(area.left(), rect.left(), area.right() - width + 1);
+    const int y = qBound(area.top(), rect.top(), area.bottom() - height + 1);
+    return QRect(x, y, width, height);
+}
+
+QByteArray fittedGeometry(const QByteArray& stored, const QList<QRect>& listWorkAreas)
+{
+    // The layout of QWidget::saveGeometry: magic number, major and minor
+    // version, frame geometry, normal geometry, screen, maximised and full
+    // screen flags, from version 2 the screen's width, from 3 the geometry.
+    constexpr quint32 kMagic = 0x1D9D0CB;
+    if (listWorkAreas.isEmpty())
+        return stored;
+    QDataStream in(stored);
+    in.setVersion(QDataStream::Qt_4_0);
+    quint32 nMagic = 0;
+    quint16 nMajor = 0;
+    quint16 nMinor = 0;
+    QRect frame;
+    QRect normal;
+    qint32 nScreen = 0;
+    quint8 nMaximized = 0;
+    quint8 nFullScreen = 0;
+    qint32 nScreenWidth = 0;
+    QRect geometry;
+    in >> nMagic >> nMajor >> nMinor;
+    if (nMagic != kMagic || nMajor < 1 || nMajor > 3)
+        return stored;
+    in >> frame >> normal >> nScreen >> nMaximized >> nFullScreen;
+    if (nMajor > 1)
+        in >> nScreenWidth;
+    if (nMajor > 2)
+        in >> geometry;
+    if (in.status() != QDataStream::Ok)
+        return stored;
+
+    QRect area = listWorkAreas.first();
+    qint64 nBest = 0;
+    for (const QRect& candidate : listWorkAreas) {
+        const QRect common = candidate.intersected(normal.isValid() ? normal : frame);
+        const qint64 nArea = qint64(common.width()) * common.height();
+        if (nArea > nBest) {
+            nBest = nArea;
+            area = candidate;
+        }
+    }
+    // Qt keeps a restored window this far below the work area's top, room
+    // for a caption it takes for granted.
+    constexpr int kCaptionRoom = 20;
+    const QRect client = area.adjusted(0, qMin(kCaptionRoom, area.height() / 2), 0, 0);
+    QByteArray fitted;
+    QDataStream out(&fitted, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << nMagic << nMajor << nMinor << fittedRect(frame, area) << fittedRect(normal, client) << nScreen
+        << nMaximized << nFullScreen;
+    if (nMajor > 1)
+        out << nScreenWidth;
+    if (nMajor > 2)
+        out << fittedRect(geometry, client);
+    return fitted;
+}
+
 void centreOnScreen(QWidget* window)
 {
     const QScreen* screen = screenOf(window);
@@ -66,8 +135,11 @@ bool loadDefaultWindowPos(QWidget* window, int nWidth, int nHeight)
     const QSize minimum = scaledMinimumSize(nWidth, nHeight, UxResourceMgr::getZoomDPI());
     if (minimum.isValid())
         window->setMinimumSize(minimum);
-    const QByteArray stored
-        = UxSettings::instance()->applicationParam(QLatin1String(kGeometryKey)).toByteArray();
+    QList<QRect> listWorkAreas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        listWorkAreas << screen->availableGeometry();
+    const QByteArray stored = fittedGeometry(
+        UxSettings::instance()->applicationParam(QLatin1String(kGeometryKey)).toByteArray(), listWorkAreas);
     // A stored geometry that Qt cannot read (damaged, or from another
     // version) would leave the window wherever it happens to be.
     if (!stored.isEmpty() && window->restoreGeometry(stored))

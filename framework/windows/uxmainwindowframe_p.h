@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -50,8 +51,18 @@ QSize scaledMinimumSize(int nWidth, int nHeight, double dFactor);
 // A window of size centred on a screen, no larger than the screen.
 QRect centredRect(const QRect& screen, const QSize& size);
 
-// Minimum size from the arguments, then the stored geometry; a window with
-// none, or with one that Qt refuses, is centred on its screen.
+// A stored geometry (QWidget::saveGeometry's form) with its rectangles put
+// within one of the work areas: the one its normal geometry lies in most,
+// else the first. A rectangle larger than the area is cut to it. Anything
+// that is not a stored geometry comes back as it is.
+QByteArray fittedGeometry(const QByteArray& stored, const QList<QRect>& listWorkAreas);
+// The rectangle moved, and cut where it is larger, into the area.
+QRect fittedRect(const QRect& rect, const QRect& area);
+
+// Minimum size from the arguments, then the stored geometry, within the
+// screens' work areas (a damaged or hand-edited one could ask for a window
+// of many gigabytes); a window with none, or with one that Qt refuses, is
+// centred on its screen.
 bool loadDefaultWindowPos(QWidget* window, int nWidth, int nHeight);
 bool saveWindowPos(const QWidget* window);
 void centreOnScreen(QWidget* window);

@@ -1,11 +1,13 @@
 #include "uxmainwindowlinks_p.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include "uxapplicationdir.h"
+#include "uxmessagebox.h"
 #include "uxproductinfo.h"
 #include "uxwebcheck.h"
 
@@ -58,13 +60,20 @@ QString manualPath(bool bFallback)
     return path;
 }
 
-bool openManual(bool bFallback)
+bool openManual(QWidget* parent, bool bFallback)
 {
     const QString path = manualPath(bFallback);
-    if (path.isEmpty())
-        return false;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    return true;
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return true;
+    }
+    // Handing a missing file to the desktop would do nothing a user could see.
+    const QString named = UxProductInfo::instance()->manualFile();
+    const QString shown = named.isEmpty() ? path : named;
+    UxMessageBox::information(parent, UxProductInfo::instance()->productName(),
+        QCoreApplication::translate("UxMainWindowBase", "The user manual is not installed:\n%1").arg(shown),
+        QDialogButtonBox::Ok, QDialogButtonBox::NoButton, QDialogButtonBox::Ok);
+    return false;
 }
 
 bool openOnlineHelp() { return openWebAddress(UxProductInfo::instance()->manualUrl()); }

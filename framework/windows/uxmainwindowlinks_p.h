@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+class QWidget;
+
 // What the main windows' Help commands hand to the desktop. The addresses
 // come from the product files, so only what is plainly meant is opened: web
 // pages as http or https, mail as a mailto address, and the manual as a file
@@ -24,7 +26,9 @@ bool openMailTo(const QString& strAddress);
 // whether or not it exists, and without it the unchecked path; empty when
 // there is nothing to open.
 QString manualPath(bool bFallback);
-bool openManual(bool bFallback);
+// Opens the manual file when it is there; otherwise tells the user in a
+// message box over parent that the manual is missing, and returns false.
+bool openManual(QWidget* parent, bool bFallback);
 
 // The Help commands every main window offers, each opening the product's
 // address for it: the online manual, the home page, the product page, the

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QUrl>
@@ -142,10 +143,34 @@ void UxMessageBox::setDefaultButton(QPushButton* button)
 
 void UxMessageBox::setDefaultButton(QDialogButtonBox::StandardButton button)
 {
-    if (button == QDialogButtonBox::NoButton)
-        setDefaultButton(UxMessageBoxRules::walkDefaultButton(ui->buttonBox));
-    else
-        setDefaultButton(qobject_cast<QPushButton*>(ui->buttonBox->button(button)));
+    QPushButton* chosen = button == QDialogButtonBox::NoButton
+        ? UxMessageBoxRules::walkDefaultButton(ui->buttonBox)
+        : qobject_cast<QPushButton*>(ui->buttonBox->button(button));
+    if (!chosen || !ui->buttonBox->buttons().contains(chosen)) {
+        // No default: a shown dialog would otherwise make its first
+        // auto-default button the default, and Enter would answer Yes.
+        for (QAbstractButton* each : ui->buttonBox->buttons()) {
+            if (auto* push = qobject_cast<QPushButton*>(each)) {
+                push->setDefault(false);
+                push->setAutoDefault(false);
+            }
+        }
+        return;
+    }
+    setDefaultButton(chosen);
+}
+
+QColor UxMessageBox::linkColor() const { return m_linkColor; }
+
+void UxMessageBox::setLinkColor(const QColor& color)
+{
+    m_linkColor = color;
+    if (!color.isValid())
+        return;
+    QPalette palette = ui->labelinfo->palette();
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        palette.setColor(group, QPalette::Link, color);
+    ui->labelinfo->setPalette(palette);
 }
 
 QDialogButtonBox::StandardButton UxMessageBox::message(QWidget* parent, const QString& strTitle,

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QIcon>
 
@@ -28,6 +29,10 @@ class FRAMEWORK_EXPORT UxMessageBox : public UxDialogBase
     // The two icons that the skin supplies, set by its style sheet.
     Q_PROPERTY(QIcon iconOK READ iconOK WRITE setIconOK DESIGNABLE true SCRIPTABLE true STORED true)
     Q_PROPERTY(QIcon iconWrong READ iconWrong WRITE setIconWrong DESIGNABLE true SCRIPTABLE true STORED true)
+    // The colour of links in the text, set by the skin: a box shown before
+    // any main window has given the application the skin's link colour would
+    // otherwise draw them in the platform's blue.
+    Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor DESIGNABLE true SCRIPTABLE true STORED true)
 
 public:
     // Any other value shows no icon; the fixed type lets such values through.
@@ -57,6 +62,8 @@ public:
     void setIconOK(const QIcon& icon);
     QIcon iconWrong() const;
     void setIconWrong(const QIcon& icon);
+    QColor linkColor() const;
+    void setLinkColor(const QColor& color);
 
     void setButtons(QDialogButtonBox::StandardButtons buttons);
     QPushButton* addButton(QDialogButtonBox::StandardButton button);
@@ -112,4 +119,5 @@ private:
     Icon m_icon = Icon_None;
     QIcon m_iconOK;
     QIcon m_iconWrong;
+    QColor m_linkColor;
 };

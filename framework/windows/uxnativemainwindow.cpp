@@ -121,7 +121,7 @@ void UxNativeMainWindow::on_changeSkin() { UxStandardMenus::chooseSkin(sender())
 
 void UxNativeMainWindow::on_changeLang() { UxStandardMenus::chooseLanguage(sender()); }
 
-void UxNativeMainWindow::on_manual() { UxMainWindowLinks::openManual(true); }
+void UxNativeMainWindow::on_manual() { UxMainWindowLinks::openManual(this, true); }
 
 void UxNativeMainWindow::on_onlineHelp() { UxMainWindowLinks::openOnlineHelp(); }
 
@@ -187,6 +187,10 @@ void UxNativeMainWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
         updateWindowTitle();
+        // The wrapped window's form hears the change after this window and
+        // sets its own menu titles, without the mnemonics the standard menus
+        // give; the standard texts are set once more after it.
+        QMetaObject::invokeMethod(this, &UxNativeMainWindow::retranslateUi, Qt::QueuedConnection);
     }
 }
 

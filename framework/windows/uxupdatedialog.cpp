@@ -3,51 +3,12 @@
 
 #include <QDesktopServices>
 #include <QEvent>
-#include <QNetworkRequest>
-#include <QWebFrame>
-#include <QWebSettings>
 
 #include "framework.h"
 #include "uxapplicationupdate.h"
 #include "uxsettings.h"
-#include "uxupdatedialog_p.h"
 #include "uxwebcheck.h"
-
-UxHistoryPage::UxHistoryPage(QObject* parent)
-    : QWebPage(parent)
-{
-    QWebSettings* s = settings();
-    s->setAttribute(QWebSettings::JavascriptEnabled, false);
-    s->setAttribute(QWebSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebSettings::JavascriptCanAccessClipboard, false);
-    s->setAttribute(QWebSettings::PluginsEnabled, false);
-    s->setAttribute(QWebSettings::JavaEnabled, false);
-    s->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
-    s->setAttribute(QWebSettings::LocalStorageEnabled, false);
-    s->setAttribute(QWebSettings::OfflineStorageDatabaseEnabled, false);
-    s->setAttribute(QWebSettings::OfflineWebApplicationCacheEnabled, false);
-    s->setAttribute(QWebSettings::DeveloperExtrasEnabled, false);
-    s->setAttribute(QWebSettings::DnsPrefetchEnabled, false);
-    setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
-}
-
-UxHistoryPage::~UxHistoryPage() = default;
-
-bool UxHistoryPage::acceptNavigationRequest(
-    QWebFrame* frame, const QNetworkRequest& request, NavigationType type)
-{
-    // The base hands a clicked link to linkClicked and loads nothing.
-    if (type == NavigationTypeLinkClicked)
-        return QWebPage::acceptNavigationRequest(frame, request, type);
-    // What the dialog itself loads: the blank first page and the history set
-    // as HTML, which arrives as about:blank (no base address is given).
-    const QUrl url = request.url();
-    return frame == mainFrame() && type == NavigationTypeOther
-        && (url.isEmpty() || url == QUrl(QStringLiteral("about:blank")));
-}
-
-QWebPage* UxHistoryPage::createWindow(WebWindowType /*type*/) { return nullptr; }
+#include "uxwebview.h"
 
 UxUpdateDialog::UxUpdateDialog(QWidget* parent)
     : UxDialogBase(parent, Qt::WindowFlags())
@@ -56,11 +17,15 @@ UxUpdateDialog::UxUpdateDialog(QWidget* parent)
     ui->setupUi(this);
     Framework::customStyleNoEtchWin8(ui->uxDialogExClient);
 
+    // The history comes from a web reply: it is shown as text, runs no
+    // script, plug-in or applet, reaches no local file and loads nothing in
+    // its place; a clicked link is handed to the dialog.
     ui->webView->setContextMenuPolicy(Qt::NoContextMenu);
-    ui->webView->setPage(new UxHistoryPage(ui->webView));
-    ui->webView->setUrl(QUrl(QStringLiteral("about:blank")));
-    connect(ui->webView->page(), &QWebPage::linkClicked, this, &UxUpdateDialog::onWebViewLinkClicked);
-    ui->webView->installEventFilter(this);
+    ui->webView->setRules(UxWebView::Rules::ReplyText);
+    ui->webView->load(QUrl(QStringLiteral("about:blank")));
+    connect(ui->webView, &UxWebView::linkClicked, this, &UxUpdateDialog::onWebViewLinkClicked);
+    if (QWidget* view = ui->webView->engineView())
+        view->installEventFilter(this);
 
     setTexts();
     connect(ui->btnUpdateNow, &QPushButton::clicked, this, &UxUpdateDialog::onBtnUpdateNowClicked);
@@ -74,7 +39,7 @@ bool UxUpdateDialog::setApplicationUpdate(UxApplicationUpdate* update)
 {
     if (!update)
         return false;
-    ui->webView->setHtml(update->historyHtml(), QUrl());
+    ui->webView->setHtml(update->historyHtml());
     return true;
 }
 
@@ -110,7 +75,7 @@ void UxUpdateDialog::changeEvent(QEvent* event)
 
 bool UxUpdateDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->webView
+    if (watched && watched == ui->webView->engineView()
         && (event->type() == QEvent::Polish || event->type() == QEvent::PaletteChange
             || event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
         styleHistory();
@@ -122,8 +87,11 @@ void UxUpdateDialog::styleHistory()
     // The history brings no colours of its own that suit a dark skin, so the
     // page starts from the view's colours and font, which the skin sets; a
     // history that styles itself still wins.
-    const QPalette palette = ui->webView->palette();
-    const QFont font = ui->webView->font();
+    const QWidget* view = ui->webView->engineView();
+    if (!view)
+        return;
+    const QPalette palette = view->palette();
+    const QFont font = view->font();
     const int px = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
     QString family = font.family();
     family.remove(QLatin1Char('"')).remove(QLatin1Char('\\'));
@@ -133,9 +101,8 @@ void UxUpdateDialog::styleHistory()
               .arg(palette.color(QPalette::Base).name(), palette.color(QPalette::Text).name(), family)
               .arg(px)
               .arg(palette.color(QPalette::Highlight).name());
-    ui->webView->page()->settings()->setUserStyleSheetUrl(
-        QUrl(QStringLiteral("data:text/css;charset=utf-8;base64,")
-            + QString::fromLatin1(css.toUtf8().toBase64())));
+    ui->webView->setUserStyleSheetUrl(QUrl(QStringLiteral("data:text/css;charset=utf-8;base64,")
+        + QString::fromLatin1(css.toUtf8().toBase64())));
 }
 
 void UxUpdateDialog::setTexts()

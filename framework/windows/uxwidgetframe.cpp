@@ -62,7 +62,7 @@ QWidget* UxWidgetFrame::attachedWindow() const { return m_pWindow; }
 
 bool UxWidgetFrame::paintWindowMask(QPixmap& target, const QSize& size)
 {
-    if (!m_pMaskPixmap)
+    if (!m_pMaskPixmap || target.isNull())
         return false;
     target.fill(QColor(0, 0, 0, 0));
     QPainter painter(&target);

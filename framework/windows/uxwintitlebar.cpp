@@ -330,6 +330,13 @@ bool UxWinTitleBar::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pWindow) {
         switch (event->type()) {
         case QEvent::Resize:
+            // Inside a resize (a skin change re-laying out a maximized
+            // window) Qt may clear the maximized state for a moment and set
+            // it again without a state change event: read it once the
+            // resize is over.
+            updateButtonsState();
+            QTimer::singleShot(0, this, &UxWinTitleBar::updateButtonsState);
+            break;
         case QEvent::WindowStateChange:
             updateButtonsState();
             break;

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include "adscache.h"
 #include "adspolicy.h"
@@ -90,12 +89,4 @@ bool AdPictures::storeDownloaded(Language language, const QImage& picture)
     return AdsCache::writeFile(cachedName(language), png);
 }
 
-QImage AdPictures::readPicture(const QString& strPath)
-{
-    QImageReader reader(strPath);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() || size.width() > AdsPolicy::kMaxPictureSide
-        || size.height() > AdsPolicy::kMaxPictureSide)
-        return QImage();
-    return reader.read();
-}
+QImage AdPictures::readPicture(const QString& strPath) { return AdsPolicy::readPicture(strPath); }

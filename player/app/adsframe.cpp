@@ -8,9 +8,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPixmap>
-#include <QWebFrame>
-#include <QWebPage>
-#include <QWebView>
 
 #include "adscache.h"
 #include "adspage.h"
@@ -19,6 +16,7 @@
 #include "uxapplicationdir.h"
 #include "uxproductinfo.h"
 #include "uxsettings.h"
+#include "uxwebview.h"
 
 namespace {
 const QString kBaseUrlParam = QStringLiteral("Advertisingurl");
@@ -31,11 +29,11 @@ AdsFrame::AdsFrame(QWidget* parent)
     , m_pUi(std::make_unique<Ui::AdsFrame>())
 {
     m_pUi->setupUi(this);
-    for (QWebView* view : { m_pUi->webView_Local, m_pUi->webView_web }) {
-        AdsPolicy::lockDown(view);
-        // A banner never scrolls, whatever the page's size.
-        view->page()->mainFrame()->setScrollBarPolicy(Qt::Vertical, Qt::ScrollBarAlwaysOff);
-        view->page()->mainFrame()->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);
+    // The views show downloaded pages, which run nothing and hand their
+    // links over; a banner never scrolls, whatever the page's size.
+    for (UxWebView* view : { m_pUi->webView_Local, m_pUi->webView_web }) {
+        view->setRules(UxWebView::Rules::SavedPage);
+        view->hideScrollBars();
     }
     m_pUi->webView_web->hide();
     m_pUi->webView_Local->hide();
@@ -89,18 +87,19 @@ void AdsFrame::loadAds()
         strSourceFolder = installedAdsFolder();
         strPicturePath = strSourceFolder + QStringLiteral("/images/morvane-upgrade.png");
     }
-    m_pUi->lblImage->setPixmap(QPixmap(strPicturePath));
+    // Cached or shipped, the picture is decoded only at a sane size.
+    m_pUi->lblImage->setPixmap(AdsPolicy::loadPicture(strPicturePath));
     emit pictureLoad(strPicturePath);
 
     // Connected before the load starts, so a page that loads at once is
-    // still shown.
-    QWebView* view = m_pUi->webView_Local;
+    // still shown. The picture stands in for the page until it has loaded,
+    // so the web engine starts only once the window is up.
+    UxWebView* view = m_pUi->webView_Local;
     view->setContextMenuPolicy(Qt::NoContextMenu);
-    view->page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
-    connect(view, &QWebView::linkClicked, this, &AdsFrame::onWebViewLinkClicked, Qt::UniqueConnection);
-    connect(view, &QWebView::loadFinished, this, &AdsFrame::onShowWebView, Qt::UniqueConnection);
+    connect(view, &UxWebView::linkClicked, this, &AdsFrame::onWebViewLinkClicked, Qt::UniqueConnection);
+    connect(view, &UxWebView::loadFinished, this, &AdsFrame::onShowWebView, Qt::UniqueConnection);
     const QString strPage = strSourceFolder + QLatin1Char('/') + AdsCache::pageName();
-    view->load(QUrl::fromLocalFile(strPage));
+    view->loadWhenIdle(QUrl::fromLocalFile(strPage));
     emit webViewLoad(strPage);
 
     QNetworkAccessManager* manager = Framework::networkAccessManager();

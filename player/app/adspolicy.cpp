@@ -2,14 +2,13 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QNetworkReply>
+#include <QPixmap>
 #include <QString>
 #include <QUrl>
-#include <QWebPage>
-#include <QWebSettings>
-#include <QWebView>
 
 namespace {
 bool isWebScheme(const QUrl& url)
@@ -59,27 +58,37 @@ bool AdsPolicy::isDecodablePicture(const QByteArray& data)
     if (!buffer.open(QIODevice::ReadOnly))
         return false;
     QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() || size.width() > kMaxPictureSide
-        || size.height() > kMaxPictureSide)
-        return false;
-    return !reader.read().isNull();
+    return hasSanePictureSize(reader) && !reader.read().isNull();
 }
 
-void AdsPolicy::lockDown(QWebView* view)
+bool AdsPolicy::hasSanePictureSize(QImageReader& reader)
 {
-    QWebSettings* settings = view->settings();
-    settings->setAttribute(QWebSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebSettings::JavascriptCanOpenWindows, false);
-    settings->setAttribute(QWebSettings::JavascriptCanAccessClipboard, false);
-    settings->setAttribute(QWebSettings::JavaEnabled, false);
-    settings->setAttribute(QWebSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
-    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebSettings::LocalStorageEnabled, false);
-    settings->setAttribute(QWebSettings::OfflineStorageDatabaseEnabled, false);
-    settings->setAttribute(QWebSettings::OfflineWebApplicationCacheEnabled, false);
-    settings->setAttribute(QWebSettings::DeveloperExtrasEnabled, false);
-    view->setContextMenuPolicy(Qt::NoContextMenu);
-    view->page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
+    const auto isSane = [](const QSize& size) {
+        return size.isValid() && !size.isEmpty() && size.width() <= kMaxPictureSide
+            && size.height() <= kMaxPictureSide;
+    };
+    if (!isSane(reader.size()))
+        return false;
+    if (reader.format() != "gif")
+        return true;
+    // Every frame of a GIF is decoded onto its logical screen, whose width
+    // and height follow the six signature bytes, little-endian.
+    QIODevice* device = reader.device();
+    const QByteArray header = device ? device->peek(10) : QByteArray();
+    if (header.size() < 10)
+        return false;
+    const auto word
+        = [&header](int i) { return int(uchar(header.at(i))) | int(uchar(header.at(i + 1))) << 8; };
+    return isSane(QSize(word(6), word(8)));
 }
+
+QImage AdsPolicy::readPicture(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureBytes)
+        return QImage();
+    QImageReader reader(&file);
+    return hasSanePictureSize(reader) ? reader.read() : QImage();
+}
+
+QPixmap AdsPolicy::loadPicture(const QString& strPath) { return QPixmap::fromImage(readPicture(strPath)); }

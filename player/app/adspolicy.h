@@ -3,14 +3,17 @@
 #include <QtGlobal>
 
 class QByteArray;
+class QImage;
+class QImageReader;
 class QNetworkReply;
+class QPixmap;
 class QString;
 class QUrl;
-class QWebView;
 
 // What the advertising parts accept from outside: the addresses they ask,
-// the replies they keep, the pictures they store, the links they open and
-// how their web views run. Downloaded pages are shown, never run.
+// the replies they keep, the pictures they store and the links they open.
+// Their pages are shown in UxWebView's places for saved pages, which run
+// nothing.
 class AdsPolicy final
 {
 public:
@@ -34,9 +37,13 @@ public:
     static void limitReplySize(QNetworkReply* reply, qint64 nMaxBytes);
     // A picture Qt decodes, of a sane size.
     static bool isDecodablePicture(const QByteArray& data);
-
-    // A view for downloaded pages: no JavaScript, plug-ins, local-file or
-    // remote access from local pages, no storage, no context menu; every
-    // link is handed to the owner instead of being followed.
-    static void lockDown(QWebView* view);
+    // Whether the picture the reader would decode is of a sane size: the
+    // size it decodes to, which for a GIF is its whole canvas, not the size
+    // of its first frame that the reader reports. The reader's device must
+    // be at the picture's start.
+    static bool hasSanePictureSize(QImageReader& reader);
+    // A picture file decoded when it is of a sane size; else a null one. For
+    // every picture the advertising parts show, cached or installed.
+    static QImage readPicture(const QString& strPath);
+    static QPixmap loadPicture(const QString& strPath);
 };

@@ -30,6 +30,10 @@ void DeinterlaceModes::fromStored(const QString& strStored, bool& bEnabled, QStr
 {
     bEnabled = strStored != offText();
     strMode = bEnabled ? strStored : QString();
+    // A stored text that is no mode of the menu (damaged, or hand-edited)
+    // would leave libvlc at a mode of its own, which is then saved back.
+    if (bEnabled && (strMode.isEmpty() || actionNameFor(true, strMode).isEmpty()))
+        strMode = defaultMode();
 }
 
 QString DeinterlaceModes::toStored(bool bEnabled, const QString& strMode)
@@ -54,5 +58,9 @@ QString DeinterlaceModes::readStored()
 
 void DeinterlaceModes::writeStored(bool bEnabled, const QString& strMode)
 {
+    // A mode the menu does not offer is libvlc's own ("auto"); the stored
+    // choice stays.
+    if (bEnabled && !strMode.isEmpty() && actionNameFor(true, strMode).isEmpty())
+        return;
     UxSettings::instance()->setApplicationParam(settingsKey(), toStored(bEnabled, strMode));
 }

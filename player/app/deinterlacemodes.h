@@ -24,7 +24,7 @@ public:
     static QString offText();
 
     // What the engine is told for a stored text: off for "disable", the text
-    // as a mode otherwise.
+    // as a mode when the menu offers it, the default mode otherwise.
     static void fromStored(const QString& strStored, bool& bEnabled, QString& strMode);
     // What is stored for the engine's answer: "disable" when deinterlacing is
     // off or the mode is empty (an empty mode is off in libvlc), else the mode.
@@ -35,5 +35,6 @@ public:
 
     // The stored mode, or the default.
     static QString readStored();
+    // Stores the engine's answer; a mode outside the menu stores nothing.
     static void writeStored(bool bEnabled, const QString& strMode);
 };

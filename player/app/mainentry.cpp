@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QIcon>
 #include <QString>
+#include <QTimer>
 
 #include "framework.h"
 #include "mainwindowbase.h"
+#include "platform/uxquitsignals.h"
+#include "runnotices.h"
 #include "uxcopyright.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
@@ -45,10 +49,61 @@ int stopEarly()
     return 0;
 }
 
+// A quit the desktop asked for with a signal: the window closes as the
+// user's close would (stopping playback and saving the close-time values),
+// then every event loop ends, a dialog's too. Asked for before the main
+// loop runs, it waits for the loop.
+class QuitOnSignal final
+{
+public:
+    void ask(int nSignal)
+    {
+        if (m_nSignal == 0)
+            m_nSignal = nSignal;
+        quitIfReady();
+    }
+    void setWindow(MainWindowBase* pWindow, RunNotices* pNotices)
+    {
+        m_pWindow = pWindow;
+        m_pNotices = pNotices;
+    }
+    void loopStarted()
+    {
+        m_bLoopRunning = true;
+        quitIfReady();
+    }
+
+private:
+    void quitIfReady()
+    {
+        if (m_nSignal == 0 || !m_bLoopRunning || !m_pWindow || m_bQuitting)
+            return;
+        m_bQuitting = true;
+        qDebug() << "main_entry: quitting on signal" << m_nSignal;
+        // Nobody is there to answer a box now.
+        m_pNotices->setQuiet(true);
+        m_pWindow->close();
+        QCoreApplication::quit();
+    }
+
+    MainWindowBase* m_pWindow = nullptr;
+    RunNotices* m_pNotices = nullptr;
+    int m_nSignal = 0;
+    bool m_bLoopRunning = false;
+    bool m_bQuitting = false;
+};
+
 } // namespace
 
 int main_entry(int argc, char** argv)
 {
+    // Caught from the first moment, so a logout or Ctrl+C during start-up
+    // still ends the run through its saving.
+    QuitOnSignal quit;
+    UxQuitSignals quitSignals;
+    QObject::connect(
+        &quitSignals, &UxQuitSignals::quitRequested, [&quit](int nSignal) { quit.ask(nSignal); });
+
     Framework::init(0, argc, argv);
 
     UxSingleInstance* guard = UxSingleInstance::instance();
@@ -97,14 +152,27 @@ int main_entry(int argc, char** argv)
 
         Framework::startService(false);
 
+        RunNotices notices(&window);
+        quit.setWindow(&window, &notices);
+
         QCoreApplication::processEvents();
+        // Told from inside the main loop, so that a quit asked for while a
+        // box is open ends the main loop too.
+        QTimer::singleShot(0, &window, [&notices, &quit] {
+            quit.loopStarted();
+            notices.tellAtStart();
+        });
         nResult = QApplication::exec();
 
         // A loop ended without closing the window (the application told to
         // quit) still keeps volume, recent files and the deinterlace mode,
-        // while the settings are there.
-        window.saveStateIfNotClosed();
-        window.saveWindowPos();
+        // while the settings are there; after a close this finds them
+        // stored and writes nothing.
+        {
+            const UxSettingsBatch batch;
+            window.saveStateIfNotClosed();
+            window.saveWindowPos();
+        }
         UxSingleInstance::release();
         Framework::uninit();
     }

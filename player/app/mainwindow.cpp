@@ -24,6 +24,7 @@
 #include "framework.h"
 #include "qbluraymenu.h"
 #include "qvlcplayer.h"
+#include "recentfiles.h"
 #include "uxlimitedreply.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
@@ -200,13 +201,8 @@ void MainWindow::loadRecentFiles()
 {
     if (!readsAsOne(QStringLiteral("enableVideoInput")))
         return;
-    UxSettings* settings = UxSettings::instance();
-    m_lstRecentFiles.clear();
-    m_nRecentFileCount = settings->applicationParam(QStringLiteral("RecentFile/Count"), 10).toInt();
-    for (int i = 0; i < m_nRecentFileCount; ++i)
-        m_lstRecentFiles << settings
-                                ->applicationParam(QStringLiteral("RecentFile/strFile_%1").arg(i), QString())
-                                .toString();
+    m_nRecentFileCount = RecentFiles::storedCount();
+    m_lstRecentFiles = RecentFiles::readStored(m_nRecentFileCount);
 }
 
 void MainWindow::setIdleControls()

@@ -238,6 +238,9 @@ private slots:
     // Advertising overlay.
     void showAdWidget();
     void hideAdWidget();
+    // In full screen, the overlay on top again (a time report, Play), unless
+    // it has no picture to show.
+    void raiseAdWidget();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

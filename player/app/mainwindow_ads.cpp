@@ -14,9 +14,6 @@
 #include <QPixmap>
 #include <QRect>
 #include <QUrl>
-#include <QWebPage>
-#include <QWebSettings>
-#include <QWebView>
 
 #include "adinfo.h"
 #include "adpictures.h"
@@ -26,6 +23,7 @@
 #include "uxlimitedreply.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
+#include "uxwebview.h"
 #include "vlcvideowidget.h"
 
 namespace {
@@ -50,20 +48,23 @@ void openProductPage(const QString& strAddress)
 
 void MainWindow::onLoadAdsPicture(QString strPic)
 {
-    m_pControlPanel->form()->lblImage->setPixmap(QPixmap(strPic));
+    m_pControlPanel->form()->lblImage->setPixmap(AdsPolicy::loadPicture(strPic));
 }
 
 void MainWindow::onReloadUrl(QString strUrl)
 {
-    QWebSettings::clearMemoryCaches();
-    QWebView* view = m_pControlPanel->form()->webViewlocal;
+    UxWebView::clearMemoryCaches();
+    UxWebView* view = m_pControlPanel->form()->webViewlocal;
     // The strip shows the banner's downloaded page: no script, plug-ins or
-    // local files, and links handed over instead of followed.
-    AdsPolicy::lockDown(view);
+    // local files, and links handed over instead of followed. Its picture
+    // stands in until the page has loaded, which waits until the bar is
+    // first shown, in full screen. Like the banner it mirrors, it never scrolls.
+    view->setRules(UxWebView::Rules::SavedPage);
+    view->hideScrollBars();
     disconnect(view, nullptr, this, nullptr);
-    connect(view, &QWebView::linkClicked, this, &MainWindow::onWebViewLinkClicked);
-    connect(view, &QWebView::loadFinished, this, &MainWindow::onwebViewLoadFinished);
-    view->load(QUrl::fromLocalFile(strUrl));
+    connect(view, &UxWebView::linkClicked, this, &MainWindow::onWebViewLinkClicked);
+    connect(view, &UxWebView::loadFinished, this, &MainWindow::onwebViewLoadFinished);
+    view->loadWhenWindowShown(QUrl::fromLocalFile(strUrl));
 }
 
 void MainWindow::onwebViewLoadFinished()
@@ -93,6 +94,20 @@ void MainWindow::showAdWidget()
     // With no picture at all (none installed, cached or downloaded) the
     // overlay would be an empty box over the video.
     if (picture.isNull()) {
+        hideAdWidget();
+        return;
+    }
+    m_pAdWidget->raise();
+    m_pAdWidget->show();
+}
+
+void MainWindow::raiseAdWidget()
+{
+    if (!m_bFullScreen || !m_pAdWidget)
+        return;
+    // The overlay that entering full screen left hidden for want of a
+    // picture stays hidden.
+    if (adPictureForLanguage().isNull()) {
         hideAdWidget();
         return;
     }

@@ -52,9 +52,28 @@ QString dialogFilter(const QString& strFilter)
             continue;
         QString strPatterns = strOne.mid(nOpen + 1, nClose - nOpen - 1);
         strPatterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // "All Files" is every file: "*.*" would hide the names without a
+        // dot, which are common outside Windows.
+        if (strPatterns.trimmed() == QLatin1String("*.*"))
+            strPatterns = QStringLiteral("*");
         strOne = strOne.left(nOpen + 1) + strPatterns + strOne.mid(nClose);
     }
     return filters.join(QStringLiteral(";;"));
+}
+
+// The folder the file dialog starts in: the given one, or the nearest of its
+// parents that exists (a dialog given a missing folder would open in its
+// parent with the folder's name typed in as the file name), or the home.
+QString existingFolder(const QString& strFolder)
+{
+    QString strPath = QDir::cleanPath(strFolder);
+    while (!strPath.isEmpty() && !QFileInfo(strPath).isDir()) {
+        const QString strParent = QFileInfo(strPath).path();
+        if (strParent == strPath)
+            break;
+        strPath = strParent;
+    }
+    return QFileInfo(strPath).isDir() ? strPath : QDir::homePath();
 }
 
 } // namespace
@@ -113,7 +132,7 @@ void MainWindow::openFileByName(QString strPath)
 
 void MainWindow::openFile()
 {
-    const QString strStart = QFileInfo(lastSelectedVideoFilePath()).dir().path();
+    const QString strStart = existingFolder(QFileInfo(lastSelectedVideoFilePath()).dir().path());
     const QString strFile
         = QFileDialog::getOpenFileName(this, tr("Open File"), strStart, dialogFilter(m_strFileFilter));
     if (!strFile.trimmed().isEmpty())
@@ -164,10 +183,7 @@ void MainWindow::onBtnPlayClicked()
             OpenDis();
         break;
     }
-    if (m_bFullScreen && m_pAdWidget) {
-        m_pAdWidget->raise();
-        m_pAdWidget->show();
-    }
+    raiseAdWidget();
 }
 
 QString MainWindow::mediaDisplayName() const

@@ -84,6 +84,9 @@ void MainWindow::onMenuRecent_FileAboutToShow()
     if (!fileInputEnabled())
         return;
     QMenu* menu = m_pUi->menuRecent_File;
+    // Two entries with the same file name are told apart by the full path in
+    // their tool tips, which a Qt 5 menu shows only when asked.
+    menu->setToolTipsVisible(true);
     MenuEntries::clear(menu);
     for (int i = 0; i < m_nRecentFileCount && i < m_lstRecentFiles.size(); ++i) {
         const QString& strPath = m_lstRecentFiles.at(i);
@@ -142,6 +145,9 @@ void MainWindow::saveStateOnClose()
         stopPlayback();
         QCoreApplication::processEvents();
     }
+    // One rewrite of the store for all of them: a run ended meanwhile loses
+    // none of them half-way.
+    const UxSettingsBatch batch;
     saveVolume();
     saveRecentFiles();
     saveDeinterlaceMode();

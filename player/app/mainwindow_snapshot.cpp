@@ -112,7 +112,8 @@ void MainWindow::onSnapshotTaken(QImage image)
                             "folder in the preferences.")
                              .arg(QDir::toNativeSeparators(folder));
     // The box shows rich text; the folder's name is shown as it is written.
-    UxMessageBox::warning(nullptr, UxProductInfo::instance()->productNativeName(),
+    // Over the player's window, titled as its other boxes.
+    UxMessageBox::warning(window(), UxProductInfo::instance()->productNativeName(),
         QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()));
 }
 

@@ -238,10 +238,7 @@ void MainWindow::ontimeChanged(float time)
         bar.lblPlayPosition->setText(strTime);
     }
     updateTitleChapterButtons();
-    if (m_bFullScreen && m_pAdWidget) {
-        m_pAdWidget->raise();
-        m_pAdWidget->show();
-    }
+    raiseAdWidget();
 }
 
 void MainWindow::restoreTimeLabels()

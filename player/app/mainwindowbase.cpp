@@ -1,12 +1,16 @@
 #include "mainwindowbase.h"
+#include "ui_mainwindow.h"
 #include "ui_mainwindowbase.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "mainwindow.h"
 #include "platform/uxmediamonitor.h"
+#include "uxsettings.h"
 
 MainWindowBase::MainWindowBase(QWidget* parent)
     : MainWindowBase(MainWindow::PlayerFactory(), parent)
@@ -36,9 +40,38 @@ MainWindowBase::MainWindowBase(const MainWindow::PlayerFactory& makePlayer, QWid
     postCreateDerivedMainWindow(true, true, menuBar);
 
     setMediaMonitor(new UxMediaMonitor(this));
+
+    // The start page comes back (a stop) in a window that the size
+    // commands may have made as small as half the video.
+    m_pClient->form()->frm_Start->installEventFilter(this);
 }
 
 MainWindowBase::~MainWindowBase() = default;
+
+bool MainWindowBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_pClient && watched == m_pClient->form()->frm_Start && event->type() == QEvent::Show)
+        QTimer::singleShot(0, this, &MainWindowBase::fitStartPage);
+    return UxMainWindowBase::eventFilter(watched, event);
+}
+
+void MainWindowBase::fitStartPage()
+{
+    if (!m_pClient || isMaximized() || isFullScreen() || isMinimized())
+        return;
+    QWidget* page = m_pClient->form()->frm_Start;
+    if (!page->isVisible() || !page->layout())
+        return;
+    // The page's picture and buttons side by side need this much; a smaller
+    // page would lay its buttons over the picture.
+    const QSize missing = (page->layout()->minimumSize() - page->size()).expandedTo(QSize(0, 0));
+    if (missing.width() == 0 && missing.height() == 0)
+        return;
+    QSize wanted = size() + missing;
+    if (const QScreen* screen = this->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    resize(wanted);
+}
 
 void MainWindowBase::setMediaMonitor(UxMediaMonitor* pMonitor)
 {
@@ -75,7 +108,11 @@ void MainWindowBase::closeEvent(QCloseEvent* event)
 {
     if (m_pClient) {
         m_bStateSaved = true;
+        // The window's place goes with the client's values in one write; the
+        // saving after the main loop then finds it stored already.
+        const UxSettingsBatch batch;
         m_pClient->saveStateOnClose();
+        saveWindowPos();
     }
     QWidget::closeEvent(event);
 }
@@ -85,7 +122,9 @@ void MainWindowBase::saveStateIfNotClosed()
     if (m_bStateSaved || !m_pClient)
         return;
     m_bStateSaved = true;
+    const UxSettingsBatch batch;
     m_pClient->saveStateOnClose();
+    saveWindowPos();
 }
 
 bool MainWindowBase::derivedProcGenerateWindowTitle(QString& title)

@@ -49,6 +49,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
 #endif
@@ -58,6 +59,8 @@ protected:
     bool derivedProcShowUpdateDialog(UxApplicationUpdate* update) override;
 
 private:
+    // Grows a normal window whose start page is too small for its content.
+    void fitStartPage();
     void onMediumArrived();
     void onMediumRemoved(uint nUnitMask, const QString& strMountPoint);
 

@@ -27,13 +27,15 @@ const QString kDefaultFormat = QStringLiteral("JPEG");
 constexpr int kDefaultInterval = 7;
 
 // The store writes when a settings object goes; a write that failed stays
-// pending, so a fresh object that syncs meets the same failure.
+// pending, so a fresh object that syncs meets the same failure. A store the
+// settings found unusable keeps the values for the run only.
 bool settingsStoreWritten(QString& strStore)
 {
     QSettings store;
     store.sync();
     strStore = store.fileName();
-    return store.status() != QSettings::AccessError && store.isWritable();
+    return UxSettings::instance()->isStoreUsable() && store.status() != QSettings::AccessError
+        && store.isWritable();
 }
 } // namespace
 

@@ -14,9 +14,9 @@ QString RecentFiles::entryKey(int nPosition)
 
 int RecentFiles::storedCount()
 {
-    return UxSettings::instance()
-        ->applicationParam(QStringLiteral("RecentFile/Count"), kDefaultCount)
-        .toInt();
+    const int nCount
+        = UxSettings::instance()->applicationParam(QStringLiteral("RecentFile/Count"), kDefaultCount).toInt();
+    return qMin(nCount, kMaxCount);
 }
 
 QStringList RecentFiles::readStored(int nCount)
@@ -31,6 +31,7 @@ QStringList RecentFiles::readStored(int nCount)
 void RecentFiles::write(const QStringList& list, int nCount)
 {
     UxSettings* settings = UxSettings::instance();
+    const UxSettingsBatch batch;
     for (int i = 0; i < nCount && i < list.size(); ++i)
         settings->setApplicationParam(entryKey(i), list.at(i));
 }

@@ -12,18 +12,23 @@ public:
     RecentFiles() = delete;
 
     static constexpr int kDefaultCount = 10;
+    // A hand-edited count beyond this is taken as this: more entries would
+    // not fit the submenu, and a count in the millions would hold up every
+    // start and close.
+    static constexpr int kMaxCount = 100;
     // Width of a submenu entry at screen factor 1, in pixels.
     static constexpr int kLabelWidth = 250;
 
     static QString entryKey(int nPosition);
 
-    // "RecentFile/Count", 10 when absent.
+    // "RecentFile/Count", 10 when absent, at most kMaxCount.
     static int storedCount();
     // Positions 0 to nCount - 1 as stored, empty ones included; nothing for
     // a count of 0 or less.
     static QStringList readStored(int nCount);
-    // Positions 0 up to nCount - 1, as far as the list reaches; empty entries
-    // are written empty, higher positions keep what they hold.
+    // Positions 0 up to nCount - 1, as far as the list reaches, in one pass
+    // over the store; empty entries are written empty, higher positions keep
+    // what they hold.
     static void write(const QStringList& list, int nCount);
     // The entries of a run that never read the store, in front of the stored
     // entries they do not repeat; padded with empty entries to the stored

@@ -1,5 +1,6 @@
 #include "snapshotfile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -40,6 +41,15 @@ QString SnapshotFile::save(
     if (image.isNull())
         return QString();
     const QString format = imageFormat(strStoredFormat);
+    // The picture is encoded in memory first: a writer that meets a full
+    // disk half-way gives up in the middle of its work (Qt's JPEG writer
+    // loses its buffers then), while a file write simply fails.
+    QByteArray encoded;
+    {
+        QBuffer buffer(&encoded);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format.toLatin1().constData(), -1))
+            return QString();
+    }
     const QString stem = strFolder + QLatin1Char('/') + fileStem(when);
     for (int suffix = 0; suffix <= kMaxSuffix; ++suffix) {
         const QString path = (suffix == 0 ? stem : stem + QLatin1Char('_') + QString::number(suffix))
@@ -53,11 +63,13 @@ QString SnapshotFile::save(
                 continue;
             return QString();
         }
-        if (image.save(&file, format.toLatin1().constData(), -1) && file.flush()) {
-            file.close();
+        const bool bSaved = file.write(encoded) == encoded.size() && file.flush();
+        file.close();
+        if (bSaved && file.error() == QFileDevice::NoError)
             return path;
-        }
-        file.remove();
+        // Removed by its name once closed: QFile::remove() on a file whose
+        // closing flush failed (a full disk) leaves the cut file behind.
+        QFile::remove(path);
         return QString();
     }
     return QString();

@@ -29,7 +29,8 @@ public:
 
     // Writes the picture into the folder under the name for `when` and
     // answers the path written, or an empty text when the folder takes no
-    // file or the writer fails (no partial file stays behind).
+    // file or the writer fails (no partial file stays behind, also when the
+    // disk fills up while it is written).
     static QString save(
         const QImage& image, const QString& strFolder, const QString& strStoredFormat, const QDateTime& when);
 

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStringList>
 
 #include "aspectfit.h"
@@ -43,6 +44,9 @@ QBluRayMenu::QBluRayMenu(QWidget* parent)
 
     initCatalogItems();
     m_pUi->lstMenuSubItems->hide();
+    // The second panel stands only while its list is open and has entries:
+    // an empty frame beside the catalog shows nothing but its edge.
+    m_pUi->frmMenuSubItems->hide();
 
     m_pCatalogDelegate = new QBluRayMenuItemDelegate(m_pUi->lstMenuCatalog, kCatalogRows, this);
     m_pSubItemsDelegate = new QBluRayMenuItemDelegate(m_pUi->lstMenuSubItems, kSubItemRows, this);
@@ -153,6 +157,8 @@ void QBluRayMenu::onCatalogItemClicked(QListWidgetItem* item)
     }
     fillSubItems(item->type());
     m_pUi->lstMenuSubItems->show();
+    // Already open, the list sends no show of its own for its new entries.
+    followSubItemsList();
 }
 
 void QBluRayMenu::onSubItemsItemClicked(QListWidgetItem* item)
@@ -237,24 +243,81 @@ void QBluRayMenu::fillSubItems(int catalogType)
 
 void QBluRayMenu::resizeEvent(QResizeEvent* event)
 {
+    layoutPanels();
+    QWidget::resizeEvent(event);
+}
+
+void QBluRayMenu::layoutPanels()
+{
     const int w = width();
     const int h = height();
     const int c = h / kRowDivisor;
     const int d = std::min(5 * c, w / 3);
-    m_pUi->frmMenuCatalog->setGeometry(kLeftGap, h - kBottomGap - kCatalogRows * c, d, kCatalogRows * c);
-    m_pUi->frmMenuSubItems->setGeometry(
-        kLeftGap + d + kListGap, h - kBottomGap - kSubItemRows * c, d, kSubItemRows * c);
-    QWidget::resizeEvent(event);
+    // Each panel is at least d wide and wider where its longest entry needs
+    // it (a German or Japanese entry, an audio track's language), up to half
+    // of what the menu has beside its margins.
+    const int widest = std::max(d, (w - 2 * kLeftGap - kListGap) / 2);
+    const int catalogWidth = fittedPanelWidth(
+        m_pUi->frmMenuCatalog, m_pUi->lstMenuCatalog, kCatalogRows, kCatalogRows * c, d, widest);
+    m_pUi->frmMenuCatalog->setGeometry(
+        kLeftGap, h - kBottomGap - kCatalogRows * c, catalogWidth, kCatalogRows * c);
+    const int subItemsWidth = fittedPanelWidth(
+        m_pUi->frmMenuSubItems, m_pUi->lstMenuSubItems, kSubItemRows, kSubItemRows * c, d, widest);
+    m_pUi->frmMenuSubItems->setGeometry(kLeftGap + catalogWidth + kListGap, h - kBottomGap - kSubItemRows * c,
+        subItemsWidth, kSubItemRows * c);
+}
+
+int QBluRayMenu::fittedPanelWidth(
+    QFrame* frame, QListWidget* list, int nRows, int nHeight, int nMin, int nMax)
+{
+    frame->ensurePolished();
+    list->ensurePolished();
+    // The frame's edge and padding (from the skin), and the list's own.
+    const int chromeWidth = frame->width() - frame->contentsRect().width() + 2 * list->frameWidth();
+    const int chromeHeight = frame->height() - frame->contentsRect().height() + 2 * list->frameWidth();
+    const int rowHeight = (nHeight - chromeHeight) / nRows;
+    if (rowHeight <= 0 || list->count() == 0)
+        return std::min(nMin, nMax);
+    const QFont font = QBluRayMenuItemDelegate::scaledFont(
+        list->font(), rowHeight, QFontMetrics(list->font()).lineSpacing());
+    const QFontMetrics metrics(font);
+    int textWidth = 0;
+    for (int i = 0; i < list->count(); ++i)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(list->item(i)->text()));
+    // A little air after the longest entry, and room for the scroll bar a
+    // list with more entries than rows shows.
+    int needed = textWidth + chromeWidth + metrics.averageCharWidth();
+    if (list->count() > nRows)
+        needed += list->verticalScrollBar()->sizeHint().width();
+    return std::max(nMin, std::min(needed, nMax));
 }
 
 bool QBluRayMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize) {
+    switch (event->type()) {
+    case QEvent::Resize:
         // The delegate's row height follows the list's size.
         if (auto* list = qobject_cast<QListWidget*>(watched))
             list->doItemsLayout();
+        break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (watched == m_pUi->lstMenuSubItems)
+            followSubItemsList();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void QBluRayMenu::followSubItemsList()
+{
+    QListWidget* list = m_pUi->lstMenuSubItems;
+    const bool bShown = !list->isHidden() && list->count() > 0;
+    if (bShown)
+        layoutPanels();
+    m_pUi->frmMenuSubItems->setVisible(bShown);
 }
 
 void QBluRayMenu::paintEvent(QPaintEvent* event)
@@ -351,6 +414,8 @@ void QBluRayMenu::retranslateCatalogItems()
         QListWidgetItem* item = list->item(i);
         item->setText(catalogText(item->type()));
     }
+    // The new texts may need wider panels.
+    layoutPanels();
 }
 
 QString QBluRayMenu::catalogText(int catalogType)

@@ -13,6 +13,7 @@
 #include "vlcmediainfo.h"
 
 class QBluRayMenuItemDelegate;
+class QListWidget;
 class QListWidgetItem;
 class QPainter;
 
@@ -111,6 +112,11 @@ private:
     void retranslateCatalogItems();
     void fillSubItems(int catalogType);
     static QString catalogText(int catalogType);
+    // Places the two panels, each as wide as its entries need.
+    void layoutPanels();
+    static int fittedPanelWidth(QFrame* frame, QListWidget* list, int nRows, int nHeight, int nMin, int nMax);
+    // The second panel shows exactly while its list is open with entries.
+    void followSubItemsList();
 
     Ui::QBluRayMenu* m_pUi = nullptr;
     QPointer<QVlcPlayer> m_pPlayer;

@@ -1,5 +1,7 @@
 #include "qbluraymenuitemdelegate.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
@@ -11,6 +13,8 @@ namespace {
 
 // The text's line spacing takes this share of the row height.
 constexpr double kTextShareOfRow = 0.8;
+// The smallest share of that size a long entry is drawn at to fit its row.
+constexpr double kSmallestShare = 0.5;
 
 } // namespace
 
@@ -48,6 +52,25 @@ QFont QBluRayMenuItemDelegate::scaledFont(const QFont& font, int rowHeight, int 
     return scaled;
 }
 
+QFont QBluRayMenuItemDelegate::fittedFont(
+    const QFont& font, int rowHeight, int lineSpacing, const QString& strText, int nWidth)
+{
+    const QFont scaled = scaledFont(font, rowHeight, lineSpacing);
+    const int needed = QFontMetrics(scaled).horizontalAdvance(strText);
+    if (needed <= nWidth || needed <= 0 || nWidth <= 0)
+        return scaled;
+    // An entry wider than its panel at its widest (a long track name) is
+    // drawn smaller rather than cut, down to half the row's type; only below
+    // that is it elided.
+    const double factor = std::max(kSmallestShare, double(nWidth) / needed);
+    QFont smaller = scaled;
+    if (scaled.pixelSize() > 0)
+        smaller.setPixelSize(std::max(1, int(scaled.pixelSize() * factor)));
+    else if (scaled.pointSizeF() > 0)
+        smaller.setPointSizeF(scaled.pointSizeF() * factor);
+    return smaller;
+}
+
 QColor QBluRayMenuItemDelegate::textColor(const QStyle::State& state) const
 {
     const auto* menu = qobject_cast<const QBluRayMenu*>(parent());
@@ -74,8 +97,8 @@ void QBluRayMenuItemDelegate::paint(
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
 
     painter->save();
-    const QFont font
-        = scaledFont(background.font, option.rect.height(), QFontMetrics(background.font).lineSpacing());
+    const QFont font = fittedFont(background.font, option.rect.height(),
+        QFontMetrics(background.font).lineSpacing(), text, option.rect.width());
     painter->setFont(font);
     const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, option.rect.width());
     painter->setPen(textColor(option.state));

@@ -26,6 +26,10 @@ public:
     // The font scaled so that its line spacing takes 80 % of the row height;
     // the font itself when either measure is not positive.
     static QFont scaledFont(const QFont& font, int rowHeight, int lineSpacing);
+    // The scaled font, made smaller (to no less than half) where the text
+    // would not fit nWidth; what the row is drawn in.
+    static QFont fittedFont(
+        const QFont& font, int rowHeight, int lineSpacing, const QString& strText, int nWidth);
     // The text colour of a row by its state, taken from the owning menu.
     QColor textColor(const QStyle::State& state) const;
 

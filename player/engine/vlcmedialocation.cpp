@@ -22,16 +22,30 @@ namespace {
 
 } // namespace
 
+bool isWindowsPath(const QString& strPath)
+{
+    // "C:\..." or "C:/...", or "\\server\share".
+    const bool bDrive = strPath.size() >= 3 && strPath.at(0).isLetter() && strPath.at(0).unicode() < 0x80
+        && strPath.at(1) == QLatin1Char(':')
+        && (strPath.at(2) == QLatin1Char('\\') || strPath.at(2) == QLatin1Char('/'));
+    return bDrive || strPath.startsWith(QLatin1String("\\\\"));
+}
+
 QString build(const QString& strPattern, const QString& strArg)
 {
     QString mrl = strPattern.arg(strArg);
-    mrl.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Backslashes separate folders only in Windows paths; elsewhere they
+    // are part of a name ("a\\b.mkv" is a legal file name on Linux).
+    if (isWindowsPath(strArg))
+        mrl.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return mrl;
 }
 
 QByteArray encode(const QString& strMrl)
 {
-    return QUrl::toPercentEncoding(strMrl, QByteArrayLiteral("/\\:"));
+    // A backslash left in a location belongs to a name, which libvlc must
+    // get back as it is: it is encoded like any other character.
+    return QUrl::toPercentEncoding(strMrl, QByteArrayLiteral("/:"));
 }
 
 QString mediaName(const QString& strMrl)

@@ -6,11 +6,15 @@
 // Media locations as the engine builds them from a path or a disc root.
 namespace VlcMediaLocation {
 
-// The pattern's %1 filled with the argument, every "\" turned into "/".
+// A path in Windows form: a drive letter and a separator, or a network share.
+bool isWindowsPath(const QString& strPath);
+
+// The pattern's %1 filled with the argument; in a Windows path every "\" is
+// turned into "/", in any other the name keeps it.
 QString build(const QString& strPattern, const QString& strArg);
 
 // The form handed to libvlc: UTF-8, percent-encoded except letters, digits,
-// "-._~" and the separators "/", "\" and ":".
+// "-._~" and the separators "/" and ":".
 QByteArray encode(const QString& strMrl);
 
 // The display name of a location: the file name for "file://", the disc

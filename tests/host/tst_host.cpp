@@ -37,9 +37,14 @@ public:
     QString programPath() const { return m_dir.path() + QStringLiteral("/vantor"); }
     QString libraryPath() const { return m_dir.path() + QStringLiteral("/libVantor.so"); }
 
-    Run run(const QStringList& arguments, const QString& strWorkingDir = QString()) const
+    Run run(const QStringList& arguments, const QString& strWorkingDir = QString(),
+        const QString& strArenaMax = QString()) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("MALLOC_ARENA_MAX"));
+        env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
+        if (!strArenaMax.isEmpty())
+            env.insert(QStringLiteral("MALLOC_ARENA_MAX"), strArenaMax);
         env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VT_XPROBE));
         // A sanitized host insists on its runtime coming first; the probe has
         // to come before it to see the program's calls.
@@ -84,20 +89,27 @@ private slots:
 void TestHost::runsTheEntry_data()
 {
     QTest::addColumn<QString>("library");
-    QTest::newRow("entry with C linkage") << VT_STANDIN_C;
-    QTest::newRow("entry with C++ linkage") << VT_STANDIN_CXX;
+    QTest::addColumn<QString>("arenaMax");
+    QTest::newRow("entry with C linkage") << VT_STANDIN_C << "";
+    QTest::newRow("entry with C++ linkage") << VT_STANDIN_CXX << "";
+    QTest::newRow("arena cap set by the user") << VT_STANDIN_C << "8";
 }
 
 void TestHost::runsTheEntry()
 {
     QFETCH(QString, library);
+    QFETCH(QString, arenaMax);
     HostFolder folder(library);
     QVERIFY(folder.isValid());
-    // The stand-in's code says whether the application existed and Xlib was
-    // made thread-safe before the first X connection; it ends through the
-    // event loop with 42, which the host must return.
+    // The stand-in's code says whether the application existed, Xlib was
+    // made thread-safe before the first X connection, Qt's OpenGL
+    // integration was left out, and the malloc arenas
+    // were capped while the host was the only thread (or the user's cap was
+    // left alone); it ends through the event loop with 42, which the host
+    // must return.
     const Run run
-        = folder.run({ QStringLiteral("-l"), QStringLiteral("de"), QStringLiteral("/media/a b.mkv") });
+        = folder.run({ QStringLiteral("-l"), QStringLiteral("de"), QStringLiteral("/media/a b.mkv") },
+            QString(), arenaMax);
     QVERIFY(run.bFinished);
     QVERIFY2(
         run.nExitCode == 42, qPrintable(QStringLiteral("exit %1: %2").arg(run.nExitCode).arg(run.strErr)));

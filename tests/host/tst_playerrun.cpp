@@ -182,6 +182,13 @@ void TestPlayerRun::playsTheBluRayFixture()
     QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("class UxSplashScreen")), kStepTimeoutMs);
     const QJsonObject window = ask(QStringLiteral("class MainWindowBase"));
     QCOMPARE(window.value(QStringLiteral("title")).toString(), QStringLiteral("Vantor Blu-ray Player"));
+    // The web engine is not started before the window is up; the banner's
+    // page brings it in afterwards, its picture standing in until then.
+    const QJsonObject webEngine = ask(QStringLiteral("webengine"));
+    QVERIFY(webEngine.value(QStringLiteral("found")).toBool());
+    QVERIFY(!webEngine.value(QStringLiteral("atMainWindow")).toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("widget webView_Local")), kStepTimeoutMs);
+    QVERIFY(ask(QStringLiteral("webengine")).value(QStringLiteral("now")).toBool());
     QVERIFY(shown(QStringLiteral("widget frm_Start")));
     QCOMPARE(text(QStringLiteral("widget lblPlayPosition")), QStringLiteral("--:--:--"));
     shoot(QStringLiteral("player_%1_1_start.png").arg(skin));

@@ -120,6 +120,11 @@ public:
                 return;
             }
         }
+        // The web module lies beside the program; web views stay empty
+        // without it.
+        const QString webModule = installed + QStringLiteral("/libFrameworkWeb.so");
+        if (QFileInfo::exists(webModule))
+            QFile::link(webModule, path(QStringLiteral("libFrameworkWeb.so")));
         UxApplicationDir::setPathForTesting(m_dir.path());
         m_valid = true;
         if (options.initFramework)

@@ -66,7 +66,7 @@
     <message>
         <location filename="../../../framework/windows/uxmainwindow.cpp" line="55"/>
         <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <translation>&amp;Über...</translation>
     </message>
     <message>
         <location filename="../../../framework/windows/uxmainwindow.cpp" line="62"/>
@@ -154,7 +154,7 @@
     <message>
         <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="42"/>
         <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <translation>&amp;Über...</translation>
     </message>
     <message>
         <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="49"/>
@@ -175,6 +175,13 @@
         <location filename="../../../framework/windows/uxmainwindowbase.cpp" line="53"/>
         <source>This program is not working. It will exit.</source>
         <translation>Dieses Programm funktioniert nicht. Es wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowlinks.cpp" line="74"/>
+        <source>The user manual is not installed:
+%1</source>
+        <translation>Das Benutzerhandbuch ist nicht installiert:
+%1</translation>
     </message>
 </context>
 <context>
@@ -242,7 +249,7 @@
     <message>
         <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="38"/>
         <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <translation>&amp;Über...</translation>
     </message>
     <message>
         <location filename="../../../framework/windows/uxnativemainwindow.cpp" line="45"/>

@@ -176,6 +176,13 @@
         <source>This program is not working. It will exit.</source>
         <translation>Ce programme ne fonctionne pas. Il va se fermer.</translation>
     </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowlinks.cpp" line="74"/>
+        <source>The user manual is not installed:
+%1</source>
+        <translation>Le manuel d&apos;utilisation n&apos;est pas installé :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>UxNativeMainWindow</name>

@@ -176,6 +176,13 @@
         <source>This program is not working. It will exit.</source>
         <translation>このプログラムは動作していません。終了します。</translation>
     </message>
+    <message>
+        <location filename="../../../framework/windows/uxmainwindowlinks.cpp" line="74"/>
+        <source>The user manual is not installed:
+%1</source>
+        <translation>ユーザーマニュアルがインストールされていません:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>UxNativeMainWindow</name>

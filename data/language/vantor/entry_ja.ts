@@ -31,4 +31,19 @@
         <translation>フォーム</translation>
     </message>
 </context>
+<context>
+    <name>RunNotices</name>
+    <message>
+        <source>The installation is damaged: these files of it could not be read.</source>
+        <translation>インストールが破損しています。次のファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Install the program again to repair it.</source>
+        <translation>修復するには、プログラムを再インストールしてください。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read or written. The player goes on, but changes to its settings last only until it is closed.</source>
+        <translation>設定ファイル「%1」を読み書きできません。プレーヤーはこのまま動作しますが、設定の変更は終了するまでしか保持されません。</translation>
+    </message>
+</context>
 </TS>

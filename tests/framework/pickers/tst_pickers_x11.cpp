@@ -11,6 +11,7 @@
 #include "uxcolorwell.h"
 #include "uxfontdialog.h"
 #include "uxresourcemgr.h"
+#include "vtcontrast.h"
 #include "vtsandbox.h"
 #include "vtscreenshots.h"
 
@@ -45,6 +46,22 @@ bool textFits(const QWidget* widget, const QString& text)
     QString plain = text;
     plain.remove(QLatin1Char('&'));
     return widget->fontMetrics().horizontalAdvance(plain) <= widget->width();
+}
+
+// Enabled labels of the dialog that read below 4.5:1 on the picture.
+QStringList poorLabels(const QDialog& dialog, const QImage& shot)
+{
+    QStringList poor;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->isVisible() || !label->isEnabled() || label->text().trimmed().isEmpty())
+            continue;
+        const QRect area(
+            label->mapTo(&dialog, label->contentsRect().topLeft()), label->contentsRect().size());
+        const double ratio = VtContrast::inArea(shot, area);
+        if (ratio < 4.5)
+            poor << QStringLiteral("'%1' %2").arg(label->text()).arg(ratio, 0, 'f', 2);
+    }
+    return poor;
 }
 
 } // namespace
@@ -115,8 +132,47 @@ void TestPickersX11::dialogs()
         }
         for (const QPushButton* button : colors.findChildren<QPushButton*>())
             QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        QStringList poor = poorLabels(colors, shot);
+        QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
         // The custom well takes a colour under the skin too.
-        QVERIFY(colors.findChild<UxColorWell*>(QStringLiteral("frmCustomColors"))->acceptDrops());
+        auto* custom = colors.findChild<UxColorWell*>(QStringLiteral("frmCustomColors"));
+        QVERIFY(custom->acceptDrops());
+
+        // The keyboard works at once: the red cell has the focus, Right and
+        // Space choose the next basic colour.
+        auto* basic = colors.findChild<UxColorWell*>(QStringLiteral("frmBasicColors"));
+        QVERIFY(basic);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(basic), 10000);
+        QCOMPARE(QPoint(basic->currentRow(), basic->currentColumn()), QPoint(3, 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        // The cell below: entry 3 + 6 * 2 of the basic table.
+        QCOMPARE(QPoint(basic->selectedRow(), basic->selectedColumn()), QPoint(3, 2));
+        QCOMPARE(colors.currentColor(), QColor(85, 85, 0));
+
+        // A press beside the cells, where a longer label makes the well
+        // wider than its grid, changes neither cell.
+        QTest::mouseClick(custom, Qt::LeftButton, {}, QPoint(1, 1));
+        const QPoint chosen(custom->selectedRow(), custom->selectedColumn());
+        const QPoint current(custom->currentRow(), custom->currentColumn());
+        const QPoint beside(custom->sizeHint().width() + 2, 2);
+        if (custom->width() > beside.x()) {
+            QTest::mouseClick(custom, Qt::LeftButton, {}, beside);
+            QCOMPARE(QPoint(custom->selectedRow(), custom->selectedColumn()), chosen);
+            QCOMPARE(QPoint(custom->currentRow(), custom->currentColumn()), current);
+        }
+    }
+    {
+        // A colour of neither table: the basic well still has the keyboard,
+        // on its first cell.
+        UxColorDialog colors(QColor(10, 20, 30), nullptr);
+        QVERIFY(!shoot(colors).isNull());
+        auto* basic = colors.findChild<UxColorWell*>(QStringLiteral("frmBasicColors"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(basic), 10000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(QPoint(basic->selectedRow(), basic->selectedColumn()), QPoint(1, 0));
+        QCOMPARE(colors.currentColor(), QColor(0, 0, 127));
     }
     {
         QFont initial(QStringLiteral("DejaVu Serif"), 16, QFont::Bold, true);
@@ -127,6 +183,8 @@ void TestPickersX11::dialogs()
             VtScreenshots::path(QStringLiteral("fontdialog_") + suffix + QStringLiteral(".png")), "PNG"));
         QCOMPARE(fonts.currentFont().pointSize(), 16);
         QCOMPARE(fonts.findChild<QLineEdit*>(QStringLiteral("sampleEdit"))->font().pointSize(), 16);
+        const QStringList poor = poorLabels(fonts, shot);
+        QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
         for (const QLabel* label : fonts.findChildren<QLabel*>()) {
             if (label->isVisible())
                 QVERIFY2(textFits(label, label->text()), qPrintable(label->text()));

@@ -2,12 +2,14 @@
 // whole process, so this test has a process of its own and its functions
 // run in order: first what must not fill the tables, then the values, then
 // the program's own custom colours, after which no dialog touches the store.
+#include <QFile>
 #include <QSettings>
 #include <QtTest>
 
 #include "uxcolordialog.h"
 #include "uxcolortables.h"
 #include "uxcolorwell.h"
+#include "uxcustomcolorstore.h"
 #include "vtsandbox.h"
 
 namespace {
@@ -28,6 +30,7 @@ private slots:
     void basicTable();
     void setStandardColor();
     void programSetColorsWinOverTheStore();
+    void damagedStoreValueIsDropped();
 
 private:
     std::unique_ptr<VtSandbox> m_pSandbox;
@@ -119,6 +122,30 @@ void TestUxColorTables::programSetColorsWinOverTheStore()
     QSettings store = customColorStore();
     QCOMPARE(store.allKeys(), QStringList { QStringLiteral("Qt/customColors/5") });
     QCOMPARE(store.value(QStringLiteral("Qt/customColors/5")).toUInt(), 0xff123456u);
+    m_pSandbox.reset();
+}
+
+void TestUxColorTables::damagedStoreValueIsDropped()
+{
+    m_pSandbox = std::make_unique<VtSandbox>();
+    QVERIFY2(m_pSandbox->isValid(), qPrintable(m_pSandbox->errorString()));
+    const QString strPath = customColorStore().fileName();
+    {
+        QFile file(strPath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // A list claiming 2^31 - 1 entries beside a colour of the user's.
+        file.write("[Qt]\ncustomColors\\4=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n"
+                   "customColors\\5=4278190335\n");
+    }
+    QRgb colors[UxColorTables::kCustomCount];
+    for (QRgb& color : colors)
+        color = 0xff010203u;
+    UxCustomColorStore::load(colors);
+    QCOMPARE(colors[4], 0xff010203u);
+    QCOMPARE(colors[5], 0xff0000ffu);
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("@Variant"));
     m_pSandbox.reset();
 }
 

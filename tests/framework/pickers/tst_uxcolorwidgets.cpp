@@ -195,7 +195,8 @@ void TestUxColorWidgets::wellSelection()
 void TestUxColorWidgets::wellClickBesideTheGrid()
 {
     // A layout may give the well more room than its cells: a click there
-    // names no cell and must not report one the table does not have.
+    // names no cell, reports none the table does not have, and leaves the
+    // current and the chosen cell as they were.
     QRgb table[16] = {};
     UxColorWell well(nullptr, 2, 8, table);
     well.resize(400, 100);
@@ -204,7 +205,22 @@ void TestUxColorWidgets::wellClickBesideTheGrid()
     QTest::mouseClick(&well, Qt::LeftButton, Qt::NoModifier, QPoint(10, 80));
     QCOMPARE(selected.count(), 0);
     QCOMPARE(well.selectedRow(), -1);
-    QCOMPARE(well.currentRow(), -1);
+    QCOMPARE(QPoint(well.currentRow(), well.currentColumn()), QPoint(0, 0));
+
+    QTest::mouseClick(&well, Qt::LeftButton, Qt::NoModifier, QPoint(28 + 5, 24 + 5));
+    QCOMPARE(selected.count(), 1);
+    QTest::mouseClick(&well, Qt::LeftButton, Qt::NoModifier, QPoint(300, 10));
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(QPoint(well.selectedRow(), well.selectedColumn()), QPoint(1, 1));
+    QCOMPARE(QPoint(well.currentRow(), well.currentColumn()), QPoint(1, 1));
+    // The keyboard goes on from there.
+    QTest::keyClick(&well, Qt::Key_Left);
+    QTest::keyClick(&well, Qt::Key_Space);
+    QCOMPARE(QPoint(well.selectedRow(), well.selectedColumn()), QPoint(1, 0));
+    // Without a current cell, an arrow starts at the first one.
+    well.setCurrent(-1, -1);
+    QTest::keyClick(&well, Qt::Key_Right);
+    QCOMPARE(QPoint(well.currentRow(), well.currentColumn()), QPoint(0, 0));
     QVERIFY(!well.grab().isNull());
 }
 

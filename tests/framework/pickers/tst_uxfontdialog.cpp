@@ -72,7 +72,9 @@ private slots:
     void setCurrentFont();
     void pixelSizedFont();
     void typedSizes();
-    void sizeOutsideTheRangeKeepsTheSample();
+    void sizeFieldTakesOnlyTheRange_data();
+    void sizeFieldTakesOnlyTheRange();
+    void writingSystemWithoutFontsKeepsTheSize();
     void sizeKeysReachTheList();
     void writingSystem();
     void returnInTheListsAccepts_data();
@@ -167,8 +169,8 @@ void TestUxFontDialog::defaultDialog()
         : QString::number(fdb.pointSizes(family, style).first());
     QCOMPARE(dialog.sizeEdit()->text(), expected);
     QCOMPARE(dialog.sizes()->currentIndex().row(), 0);
-    // No font of size 0: the sample keeps a usable size.
-    QVERIFY(dialog.currentFont().pointSize() > 0);
+    // The font database makes a size of 0 its default of 12 points.
+    QCOMPARE(dialog.currentFont().pointSize(), expected == QLatin1String("0") ? 12 : expected.toInt());
     QCOMPARE(dialog.currentFont().family(), family);
 }
 
@@ -252,30 +254,76 @@ void TestUxFontDialog::typedSizes()
     QCOMPARE(dialog.sizes()->currentIndex().row(), dialog.sizes()->count() - 1);
     QCOMPARE(dialog.currentFont().pointSize(), 99);
 
-    // The field takes up to three digits; a size past 512 is no size for the sample.
+    // A keystroke that would leave 1 to 512 is refused, so the field, the
+    // list and the font agree.
     typeSize(dialog, QStringLiteral("600"));
-    QCOMPARE(dialog.sizeEdit()->text(), QStringLiteral("600"));
-    QCOMPARE(dialog.currentFont().pointSize(), 60); // from "60" on the way
-    QCOMPARE(dialog.sizes()->currentIndex().row(), dialog.sizes()->count() - 1);
+    QCOMPARE(dialog.sizeEdit()->text(), QStringLiteral("60"));
+    QCOMPARE(dialog.currentFont().pointSize(), 60);
     typeSize(dialog, QStringLiteral("512"));
     QCOMPARE(dialog.currentFont().pointSize(), 512);
     QTest::keyClicks(dialog.sizeEdit(), QStringLiteral("0"));
     QCOMPARE(dialog.sizeEdit()->text(), QStringLiteral("512"));
 }
 
-void TestUxFontDialog::sizeOutsideTheRangeKeepsTheSample()
+void TestUxFontDialog::sizeFieldTakesOnlyTheRange_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("0") << "0"
+                       << "";
+    QTest::newRow("00") << "00"
+                        << "";
+    QTest::newRow("513") << "513"
+                         << "51";
+    QTest::newRow("999") << "999"
+                         << "99";
+    QTest::newRow("1000") << "1000"
+                          << "100";
+    QTest::newRow("-5") << "-5"
+                        << "5";
+    QTest::newRow("+5") << "+5"
+                        << "5";
+    QTest::newRow("1") << "1"
+                       << "1";
+    QTest::newRow("512") << "512"
+                         << "512";
+}
+
+void TestUxFontDialog::sizeFieldTakesOnlyTheRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
     Dialog dialog(QFont(QStringLiteral("DejaVu Sans"), 18), nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    // 0 and an empty field are on the way to a size; they make no font.
-    typeSize(dialog, QStringLiteral("0"));
-    QCOMPARE(dialog.sizeEdit()->text(), QStringLiteral("0"));
+    typeSize(dialog, typed);
+    QCOMPARE(dialog.sizeEdit()->text(), field);
+    // An empty field on the way to a size is the font database's default.
+    QCOMPARE(dialog.currentFont().pointSize(), field.isEmpty() ? 12 : field.toInt());
+}
+
+void TestUxFontDialog::writingSystemWithoutFontsKeepsTheSize()
+{
+    Dialog dialog(QFont(QStringLiteral("DejaVu Sans"), 18), nullptr);
+    QFontDatabase fdb;
+    int empty = -1;
+    for (int i = 1; i < QFontDatabase::WritingSystemsCount && empty < 0; ++i) {
+        if (fdb.families(QFontDatabase::WritingSystem(i)).isEmpty())
+            empty = i;
+    }
+    if (empty < 0)
+        QSKIP("every writing system has a font here");
+    QComboBox* systems = dialog.writingSystems();
+    systems->setCurrentIndex(empty);
+    emit systems->activated(empty);
+    QCOMPARE(dialog.families()->count(), 0);
+    QCOMPARE(dialog.sizeEdit()->text(), QString());
+
+    systems->setCurrentIndex(0);
+    emit systems->activated(0);
+    QVERIFY(dialog.families()->count() > 0);
+    QCOMPARE(dialog.sizeEdit()->text(), QStringLiteral("18"));
     QCOMPARE(dialog.currentFont().pointSize(), 18);
-    typeSize(dialog, QString());
-    QCOMPARE(dialog.currentFont().pointSize(), 18);
-    QTest::keyClicks(dialog.sizeEdit(), QStringLiteral("7"));
-    QCOMPARE(dialog.currentFont().pointSize(), 7);
 }
 
 void TestUxFontDialog::sizeKeysReachTheList()

@@ -10,7 +10,10 @@
 //   item <objectName> <text>     an item of the item view of that name
 //   windows                      the shown top-level windows
 //   modal                        the active modal window, if any
+//   webengine                    whether the web engine was loaded when the
+//                                main window was first shown, and is now
 #include <QAbstractButton>
+#include <QFile>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QJsonArray>
@@ -23,6 +26,32 @@
 #include <QWidget>
 
 namespace {
+
+// -1 until the main window is first shown, then whether the web engine's
+// library was in the process at that moment.
+int s_nWebEngineAtMainWindow = -1;
+
+bool webEngineLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt5WebKit");
+}
+
+// Notes the first showing of the main window; it lets every event through.
+class ShowWatcher final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && s_nWebEngineAtMainWindow < 0 && watched->isWidgetType()
+            && watched->inherits("MainWindowBase"))
+            s_nWebEngineAtMainWindow = webEngineLoaded() ? 1 : 0;
+        return false;
+    }
+};
 
 QJsonArray globalRect(const QWidget* widget, const QRect& local)
 {
@@ -121,6 +150,10 @@ QJsonObject answer(const QString& strLine)
         return describeItem(strArg.section(QLatin1Char(' '), 0, 0), strArg.section(QLatin1Char(' '), 1));
     if (strCommand == QLatin1String("modal"))
         return describe(QApplication::activeModalWidget());
+    if (strCommand == QLatin1String("webengine"))
+        return { { QStringLiteral("found"), s_nWebEngineAtMainWindow >= 0 },
+            { QStringLiteral("atMainWindow"), s_nWebEngineAtMainWindow == 1 },
+            { QStringLiteral("now"), webEngineLoaded() } };
     if (strCommand == QLatin1String("windows")) {
         QJsonArray windows;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -138,6 +171,7 @@ void startProbe()
     const QString strName = qEnvironmentVariable("VT_PROBE_SOCKET");
     if (strName.isEmpty())
         return;
+    qApp->installEventFilter(new ShowWatcher(qApp));
     auto* server = new QLocalServer(qApp);
     QLocalServer::removeServer(strName);
     if (!server->listen(strName)) {

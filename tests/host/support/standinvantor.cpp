@@ -39,6 +39,18 @@ int runEntry(int argc, char** argv)
         return fail(23, "an X connection was opened before XInitThreads");
     if (QGuiApplication::platformName() == QLatin1String("xcb") && probe("vt_xprobe_connections") < 1)
         return fail(24, "the application runs on X without a connection the probe saw");
+    if (qEnvironmentVariable("QT_XCB_GL_INTEGRATION") != QLatin1String("none"))
+        return fail(28, "the host left Qt's OpenGL integration on");
+    // Unless the environment sets a cap of its own, which the host leaves.
+    if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX")) {
+        const int nArenas = probe("vt_xprobe_host_arena_max");
+        if (nArenas < 1 || nArenas > 4)
+            return fail(25, "the host did not cap the malloc arenas to a few");
+        if (probe("vt_xprobe_threads_at_arena_cap") != 1)
+            return fail(26, "the malloc arenas were capped after a second thread had started");
+    } else if (probe("vt_xprobe_host_arena_max") != -1) {
+        return fail(27, "the host replaced the malloc arena cap of the environment");
+    }
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
     for (int i = 1; i < argc; ++i)
         std::printf("arg %s\n", argv[i]);

@@ -1,9 +1,12 @@
 /* Preloaded into the host program by its test: notes the host's own calls of
-   XInitThreads and every X connection opened, in order, and lets the calls
-   through to Xlib and xcb. The stand-in player library reads the notes. */
+   XInitThreads and mallopt and every X connection opened, in order, and lets
+   the calls through to Xlib, xcb and the C library. The stand-in player
+   library reads the notes. */
 #define _GNU_SOURCE
+#include <dirent.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 #include <stdint.h>
 
 #include <X11/Xlib.h>
@@ -14,6 +17,8 @@
 static int s_hostInitCalls;
 static int s_connections;
 static int s_connectionsAtHostInit = -1;
+static int s_hostArenaMax = -1;
+static int s_threadsAtArenaCap = -1;
 
 struct Range
 {
@@ -56,6 +61,31 @@ VT_PROBE_EXPORT Status XInitThreads(void)
     return next ? next() : 0;
 }
 
+/* The threads of the process, the calling one included. */
+static int countThreads(void)
+{
+    DIR* tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return -1;
+    int count = 0;
+    for (struct dirent* entry = readdir(tasks); entry; entry = readdir(tasks)) {
+        if (entry->d_name[0] != '.')
+            ++count;
+    }
+    closedir(tasks);
+    return count;
+}
+
+VT_PROBE_EXPORT int mallopt(int param, int value)
+{
+    if (param == M_ARENA_MAX && calledFromProgram(__builtin_return_address(0)) && s_hostArenaMax < 0) {
+        s_hostArenaMax = value;
+        s_threadsAtArenaCap = countThreads();
+    }
+    int (*next)(int, int) = (int (*)(int, int))dlsym(RTLD_NEXT, "mallopt");
+    return next ? next(param, value) : 0;
+}
+
 VT_PROBE_EXPORT Display* XOpenDisplay(_Xconst char* name)
 {
     ++s_connections;
@@ -87,3 +117,9 @@ VT_PROBE_EXPORT int vt_xprobe_connections(void) { return s_connections; }
 
 /* -1 while the program has not called XInitThreads. */
 VT_PROBE_EXPORT int vt_xprobe_connections_before_host_init(void) { return s_connectionsAtHostInit; }
+
+/* -1 while the program has not capped the malloc arenas. */
+VT_PROBE_EXPORT int vt_xprobe_host_arena_max(void) { return s_hostArenaMax; }
+
+/* The threads that ran when the program capped the arenas; -1 before. */
+VT_PROBE_EXPORT int vt_xprobe_threads_at_arena_cap(void) { return s_threadsAtArenaCap; }

@@ -10,6 +10,7 @@
 
 #include "adpictures.h"
 #include "adscache.h"
+#include "adspolicy.h"
 #include "vtpictures.h"
 #include "vtsandbox.h"
 
@@ -19,6 +20,23 @@ namespace {
 const QSize kPictureSize(180, 70);
 
 QRgb colourOf(const QPixmap& picture) { return picture.toImage().pixel(5, 5); }
+
+// A GIF of a few dozen bytes whose one 1 x 1 frame lies on a canvas of
+// side x side pixels: the reader reports the frame, the decoder fills the
+// canvas (a gigabyte at 16,384).
+QByteArray gifOnCanvas(int side)
+{
+    QByteArray gif("GIF89a");
+    gif += char(side & 0xff);
+    gif += char(side >> 8);
+    gif += char(side & 0xff);
+    gif += char(side >> 8);
+    gif += QByteArray("\x00\x00\x00", 3);
+    gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x80", 10);
+    gif += QByteArray("\x00\x00\x00\xff\xff\xff", 6);
+    gif += QByteArray("\x02\x02\x44\x01\x00\x3b", 6);
+    return gif;
+}
 
 const char* const kLanguages[] = { "en", "de", "fr", "ja" };
 } // namespace
@@ -40,6 +58,7 @@ private slots:
     void missingPictureCopiesEnglish();
     void downloadedPicture_data();
     void downloadedPicture();
+    void gifCanvasIsWhatCounts();
 
 private:
     bool writeCached(const QString& name, const QByteArray& bytes) const
@@ -114,6 +133,7 @@ void TestAdPictures::storedPicture_data()
     QTest::newRow("cached copy broken") << QStringLiteral("broken") << true << QColor(Qt::blue);
     QTest::newRow("cached copy is a link") << QStringLiteral("link") << true << QColor(Qt::blue);
     QTest::newRow("cached copy too large") << QStringLiteral("huge") << true << QColor(Qt::blue);
+    QTest::newRow("cached GIF on a huge canvas") << QStringLiteral("canvas") << true << QColor(Qt::blue);
 }
 
 void TestAdPictures::storedPicture()
@@ -128,6 +148,8 @@ void TestAdPictures::storedPicture()
         QVERIFY(writeCached(name, "<html>502</html>"));
     } else if (cached == QLatin1String("huge")) {
         QVERIFY(writeCached(name, VtPictures::pngBytes(Qt::red, QSize(5000, 2))));
+    } else if (cached == QLatin1String("canvas")) {
+        QVERIFY(writeCached(name, gifOnCanvas(16384)));
     } else if (cached == QLatin1String("link")) {
         const QString elsewhere = m_sandbox->path(QStringLiteral("elsewhere.png"));
         QVERIFY(m_sandbox->writeFile(
@@ -178,6 +200,7 @@ void TestAdPictures::downloadedPicture_data()
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("cut png") << VtPictures::pngBytes(Qt::magenta, kPictureSize).left(60) << false;
     QTest::newRow("too large a picture") << VtPictures::pngBytes(Qt::magenta, QSize(4097, 4)) << false;
+    QTest::newRow("a GIF whose canvas is too large") << gifOnCanvas(16384) << false;
 }
 
 void TestAdPictures::downloadedPicture()
@@ -201,6 +224,17 @@ void TestAdPictures::downloadedPicture()
     QVERIFY(qAbs(qRed(read.pixel(5, 5)) - expected.red()) <= 2);
     QVERIFY(qAbs(qGreen(read.pixel(5, 5)) - expected.green()) <= 2);
     QVERIFY(qAbs(qBlue(read.pixel(5, 5)) - expected.blue()) <= 2);
+}
+
+void TestAdPictures::gifCanvasIsWhatCounts()
+{
+    QVERIFY(AdsPolicy::isDecodablePicture(gifOnCanvas(180)));
+    QVERIFY(!AdsPolicy::isDecodablePicture(gifOnCanvas(4097)));
+    QVERIFY(!AdsPolicy::isDecodablePicture(gifOnCanvas(16384)));
+    // The installed pictures pass the same check.
+    QVERIFY(m_sandbox->writeFile(QStringLiteral("adsource/en.png"), gifOnCanvas(16384)));
+    QVERIFY(AdPictures::loadStored(AdPictures::Language_En).isNull());
+    QVERIFY(AdsPolicy::loadPicture(m_sandbox->path(QStringLiteral("adsource/en.png"))).isNull());
 }
 
 QTEST_MAIN(TestAdPictures)

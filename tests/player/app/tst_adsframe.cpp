@@ -29,6 +29,7 @@
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
 #include "uxsettings.h"
+#include "uxwebview.h"
 #include "vtpictures.h"
 #include "vtsandbox.h"
 
@@ -111,6 +112,7 @@ private slots:
     void storedPathCheckedWhenRead();
     void storedPathCheckedBeforeWriting();
     void cacheFollowsNoLink();
+    void cachedPictureOfAHugeCanvasIsNotDecoded();
     void noRequestForUnusableAddress_data();
     void noRequestForUnusableAddress();
     void repliesOutliveNeitherSide();
@@ -246,6 +248,25 @@ void TestAdsFrame::seedCache()
     AdsCache::setStoredPicturePath(QStringLiteral("images/banner.png"));
 }
 
+void TestAdsFrame::cachedPictureOfAHugeCanvasIsNotDecoded()
+{
+    // A cached banner picture of a few dozen bytes whose frame lies on a
+    // 16,384 x 16,384 canvas: two gigabytes at every start, before its
+    // size was checked as decoded.
+    seedCache();
+    QByteArray gif("GIF89a\x00\x40\x00\x40\x00\x00\x00", 13);
+    gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x80\x00\x00\x00\xff\xff\xff", 16);
+    gif += QByteArray("\x02\x02\x44\x01\x00\x3b", 6);
+    QVERIFY(writeAll(cacheFolder() + QStringLiteral("/images/banner.png"), gif));
+    auto frame = makeFrame();
+    QSignalSpy pictures(frame.get(), &AdsFrame::pictureLoad);
+    frame->loadAds();
+    QCOMPARE(pictures.count(), 1);
+    QCOMPARE(pictures.first().first().toString(), cacheFolder() + QStringLiteral("/images/banner.png"));
+    auto* picture = frame->findChild<QLabel*>(QStringLiteral("lblImage"));
+    QVERIFY(picture->pixmap(Qt::ReturnByValue).isNull());
+}
+
 void TestAdsFrame::installedBannerIsUsable()
 {
     // The shipped fallback: a well-formed page naming its picture inside
@@ -271,12 +292,11 @@ void TestAdsFrame::firstStartShowsInstalledThenCached()
         QCOMPARE(widget->maximumSize(), QSize(96, 12));
     }
     auto* picture = frame->findChild<QLabel*>(QStringLiteral("lblImage"));
-    auto* local = frame->findChild<QWebView*>(QStringLiteral("webView_Local"));
-    auto* web = frame->findChild<QWebView*>(QStringLiteral("webView_web"));
+    auto* local = frame->findChild<UxWebView*>(QStringLiteral("webView_Local"));
+    auto* web = frame->findChild<UxWebView*>(QStringLiteral("webView_web"));
     QVERIFY(!picture->isHidden());
     QVERIFY(local->isHidden());
     QVERIFY(web->isHidden());
-    QCOMPARE(local->contextMenuPolicy(), Qt::NoContextMenu);
 
     QSignalSpy pages(frame.get(), &AdsFrame::webViewLoad);
     QSignalSpy pictures(frame.get(), &AdsFrame::pictureLoad);
@@ -291,6 +311,7 @@ void TestAdsFrame::firstStartShowsInstalledThenCached()
     QVERIFY(picture->isHidden());
     QVERIFY(web->isHidden());
     QCOMPARE(local->url(), QUrl::fromLocalFile(installedPage()));
+    QCOMPARE(local->engineView()->contextMenuPolicy(), Qt::NoContextMenu);
 
     // Page, then its picture from beside the page, both cached.
     QCOMPARE(m_server->requests().size(), 2);
@@ -721,8 +742,10 @@ void TestAdsFrame::clickedLinkInPageIsHandedOver()
     frame->loadAds();
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-    auto* local = frame->findChild<QWebView*>(QStringLiteral("webView_Local"));
-    QTRY_VERIFY_WITH_TIMEOUT(!local->isHidden(), 20000);
+    auto* place = frame->findChild<UxWebView*>(QStringLiteral("webView_Local"));
+    QTRY_VERIFY_WITH_TIMEOUT(!place->isHidden(), 20000);
+    auto* local = qobject_cast<QWebView*>(place->engineView());
+    QVERIFY(local);
     const QWebElement link = local->page()->mainFrame()->findFirstElement(QStringLiteral("a"));
     QVERIFY(!link.isNull());
     QTest::mouseClick(local, Qt::LeftButton, Qt::NoModifier, link.geometry().center());
@@ -740,22 +763,27 @@ void TestAdsFrame::pagesRunNoScript()
     QVERIFY(writeAll(cacheFolder() + QStringLiteral("/banner.png"), m_oldPicture));
     AdsCache::setStoredPicturePath(QStringLiteral("banner.png"));
     auto frame = makeFrame();
-    auto* local = frame->findChild<QWebView*>(QStringLiteral("webView_Local"));
-    QSignalSpy loaded(local, &QWebView::loadFinished);
+    auto* place = frame->findChild<UxWebView*>(QStringLiteral("webView_Local"));
+    QSignalSpy loaded(place, &UxWebView::loadFinished);
     frame->loadAds();
-    QTRY_VERIFY_WITH_TIMEOUT(!local->isHidden(), 20000);
+    // The page waits for the event loop, so the window showing it is not
+    // held up by the web engine's start.
+    QVERIFY(!place->engineView());
+    QTRY_VERIFY_WITH_TIMEOUT(!place->isHidden(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(
-        local->url() == QUrl::fromLocalFile(cacheFolder() + QStringLiteral("/ads.html")) && !loaded.isEmpty(),
+        place->url() == QUrl::fromLocalFile(cacheFolder() + QStringLiteral("/ads.html")) && !loaded.isEmpty(),
         20000);
+    auto* local = qobject_cast<QWebView*>(place->engineView());
+    QVERIFY(local);
     QTRY_COMPARE_WITH_TIMEOUT(local->title(), QStringLiteral("still"), 20000);
 
-    for (const char* name : { "webView_Local", "webView_web" }) {
-        const QWebSettings* settings = frame->findChild<QWebView*>(QLatin1String(name))->settings();
-        QVERIFY(!settings->testAttribute(QWebSettings::JavascriptEnabled));
-        QVERIFY(!settings->testAttribute(QWebSettings::PluginsEnabled));
-        QVERIFY(!settings->testAttribute(QWebSettings::LocalContentCanAccessFileUrls));
-        QVERIFY(!settings->testAttribute(QWebSettings::LocalContentCanAccessRemoteUrls));
-    }
+    const QWebSettings* settings = local->settings();
+    QVERIFY(!settings->testAttribute(QWebSettings::JavascriptEnabled));
+    QVERIFY(!settings->testAttribute(QWebSettings::PluginsEnabled));
+    QVERIFY(!settings->testAttribute(QWebSettings::LocalContentCanAccessFileUrls));
+    QVERIFY(!settings->testAttribute(QWebSettings::LocalContentCanAccessRemoteUrls));
+    // The other view is never loaded, so the web engine never runs in it.
+    QVERIFY(!frame->findChild<UxWebView*>(QStringLiteral("webView_web"))->engineView());
 }
 
 QTEST_MAIN(TestAdsFrame)

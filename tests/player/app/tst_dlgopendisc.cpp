@@ -16,6 +16,7 @@
 
 #include "dlgopendisc.h"
 #include "uxresourcemgr.h"
+#include "vtcontrast.h"
 #include "vtmodaldriver.h"
 #include "vtsandbox.h"
 #include "vtscreenshots.h"
@@ -397,12 +398,55 @@ void TestDlgOpenDisc::screenshots()
     addDrive(QStringLiteral("sr0"), QStringLiteral("BDMV"), QStringLiteral("MOUNTAIN_FILM"));
     addDrive(QStringLiteral("sr1"), QStringLiteral("VIDEO_TS"), QStringLiteral("HOLIDAY_2024"));
     const QString strDpi = qEnvironmentVariable("QT_FONT_DPI", QStringLiteral("96"));
-    for (const QString& strSkin : { QStringLiteral("default"), QStringLiteral("silver") }) {
+    const QList<QPair<QString, QString>> looks = { { QStringLiteral("default"), QStringLiteral("en") },
+        { QStringLiteral("silver"), QStringLiteral("en") },
+        { QStringLiteral("default"), QStringLiteral("de") },
+        { QStringLiteral("silver"), QStringLiteral("ja") } };
+    for (const auto& look : looks) {
+        const QString& strSkin = look.first;
         UxResourceMgr::instance()->setCurrentSkin(strSkin);
+        UxResourceMgr::instance()->setCurrentLanguage(look.second);
         QCOMPARE(UxResourceMgr::instance()->currentSkin(), strSkin);
+        const QString strName
+            = look.second == QLatin1String("en") ? strSkin : strSkin + QLatin1Char('_') + look.second;
         DlgOpenDisc dialog(nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        // As it opens: nothing chosen, so no entry looks chosen while Ok
+        // is disabled.
+        QListWidget* view = list(dialog);
+        QVERIFY(!dialog.okButton()->isEnabled());
+        QVERIFY(view->selectedItems().isEmpty());
+        const QImage opened = view->viewport()->grab().toImage();
+        const QRect first = view->visualItemRect(view->item(0));
+        const QRgb background = opened.pixel(opened.width() - 3, opened.height() - 3);
+        const QRgb row = opened.pixel(first.right() - 3, first.center().y());
+        QVERIFY2(row == background,
+            qPrintable(
+                QStringLiteral("first row %1, list %2").arg(QColor(row).name(), QColor(background).name())));
+        // Every text of the chooser reads at 4.5:1 or better.
+        const QImage whole = dialog.grab().toImage();
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QRect area(
+                label->mapTo(&dialog, label->contentsRect().topLeft()), label->contentsRect().size());
+            QVERIFY2(VtContrast::inArea(whole, area) >= 4.5, qPrintable(label->text()));
+        }
+        for (int i = 0; i < view->count(); ++i) {
+            const QRect area(view->viewport()->mapTo(&dialog, view->visualItemRect(view->item(i)).topLeft()),
+                view->visualItemRect(view->item(i)).size());
+            QVERIFY2(VtContrast::inArea(whole, area) >= 4.5, qPrintable(view->item(i)->text()));
+        }
+        const QRect openedArea = dialog.frameGeometry().adjusted(-10, -10, 10, 10);
+        QVERIFY(QGuiApplication::primaryScreen()
+                    ->grabWindow(0, openedArea.x(), openedArea.y(), openedArea.width(), openedArea.height())
+                    .save(VtScreenshots::path(
+                        QStringLiteral("dlgopendisc_opened_%1_dpi%2.png").arg(strName, strDpi))));
+
         QVERIFY(selectRow(dialog, 1));
         // The dialog keeps its form's proportions as the screen grows.
         const double dZoom = UxResourceMgr::getZoomDPI();
@@ -414,9 +458,10 @@ void TestDlgOpenDisc::screenshots()
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
             0, area.x(), area.y(), area.width(), area.height());
         QVERIFY(
-            shot.save(VtScreenshots::path(QStringLiteral("dlgopendisc_%1_dpi%2.png").arg(strSkin, strDpi))));
+            shot.save(VtScreenshots::path(QStringLiteral("dlgopendisc_%1_dpi%2.png").arg(strName, strDpi))));
     }
     UxResourceMgr::instance()->setCurrentSkin(QStringLiteral("default"));
+    UxResourceMgr::instance()->setCurrentLanguage(QStringLiteral("en"));
 }
 
 QTEST_MAIN(TestDlgOpenDisc)

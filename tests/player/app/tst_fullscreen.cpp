@@ -687,9 +687,11 @@ void TestFullScreen::snapshotFolderThatTakesNoFile()
     QVERIFY(enterFullScreen(rig));
 
     QString text;
+    QWidget* parent = nullptr;
     VtModalDriver driver([&](QWidget* dialog) {
         if (const auto* label = dialog->findChild<QLabel*>(QStringLiteral("labelinfo")))
             text = label->text();
+        parent = dialog->parentWidget();
         if (auto* box = qobject_cast<UxMessageBox*>(dialog)) {
             if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok))
                 ok->click();
@@ -705,6 +707,8 @@ void TestFullScreen::snapshotFolderThatTakesNoFile()
     document.setHtml(text);
     QVERIFY2(document.toPlainText().contains(QDir::toNativeSeparators(folder)), qPrintable(text));
     QVERIFY2(document.toPlainText().contains(word), qPrintable(text));
+    // Over the player's window, not in the middle of the screen.
+    QCOMPARE(parent, rig.window->window());
 
     // Nothing else changed: still full screen, still playing, nothing
     // written, and the next snapshot into a good folder is saved.

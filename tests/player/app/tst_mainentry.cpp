@@ -11,13 +11,17 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
+
+#include <csignal>
 
 #include "ui_mainwindow.h"
 
@@ -153,6 +157,12 @@ private slots:
     void forcedUpdateEndsBeforeAnyWindow();
     void splashLines_data();
     void splashLines();
+    void damagedSettingsValueStillStarts();
+    void unusableStoreIsToldOnce_data();
+    void unusableStoreIsToldOnce();
+    void damagedInstallationIsTold_data();
+    void damagedInstallationIsTold();
+    void signalEndsThroughTheSaving();
 
 private:
     // A fresh installation with the product's own parameters, the version
@@ -454,6 +464,171 @@ void TestMainEntry::splashLines()
     QVERIFY(watcher.picture.save(strDir
         + QStringLiteral("/splash_%1.png")
               .arg(language + (colour.isEmpty() ? QString() : QStringLiteral("_placeholders")))));
+}
+
+namespace {
+
+QString storePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Tesmor Software/Vantor.conf");
+}
+
+QByteArray fileBytes(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& strPath, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(strPath).path());
+    QFile file(strPath);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
+// The texts of the framework's message boxes that come up during a run;
+// each is answered with Esc.
+class BoxRecorder : public QObject
+{
+public:
+    BoxRecorder()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal == m_pLast)
+                return;
+            m_pLast = modal;
+            if (const auto* label = modal->findChild<QLabel*>(QStringLiteral("labelinfo")))
+                listTexts << label->text();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        m_timer.start(20);
+    }
+    QStringList listTexts;
+
+private:
+    QTimer m_timer;
+    QPointer<QWidget> m_pLast;
+};
+
+} // namespace
+
+void TestMainEntry::damagedSettingsValueStillStarts()
+{
+    // A value claiming 2^31 - 1 list entries, between values of the user's.
+    QVERIFY(writeBytes(storePath(),
+        "[Preview]\nDeinterlaceMode=mean\nvolume=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n"
+        "[RecentFile]\nstrFile_0=/films/kept.mkv\n"));
+    BoxRecorder boxes;
+    QStringList listRecent;
+    EntryWatcher watcher([&](MainWindowBase* window) {
+        listRecent = window->client()->recentFiles();
+        window->close();
+    });
+    QCOMPARE(runEntry(), 0);
+    QVERIFY(watcher.bWindowSeen);
+    QCOMPARE(listRecent.value(0), QStringLiteral("/films/kept.mkv"));
+    QCOMPARE(boxes.listTexts, QStringList());
+    const QByteArray stored = fileBytes(storePath());
+    QVERIFY2(!stored.contains("@Variant"), stored.constData());
+    QVERIFY(stored.contains("DeinterlaceMode=mean"));
+    QVERIFY(stored.contains("strFile_0=/films/kept.mkv"));
+}
+
+void TestMainEntry::unusableStoreIsToldOnce_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a folder in the file's place") << QStringLiteral("folder");
+    QTest::newRow("UTF-16 text") << QStringLiteral("utf16");
+}
+
+void TestMainEntry::unusableStoreIsToldOnce()
+{
+    QFETCH(QString, fault);
+    QFile::remove(storePath());
+    if (fault == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(storePath()));
+    } else {
+        const QString text = QStringLiteral("[Preview]\nvolume=40\n");
+        QByteArray utf16("\xff\xfe", 2);
+        utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        QVERIFY(writeBytes(storePath(), utf16));
+    }
+    const QByteArray before = fileBytes(storePath());
+    BoxRecorder boxes;
+    EntryWatcher watcher([&](MainWindowBase* window) {
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.listTexts.size(), 1, 30000);
+        // The run goes on; its changes do not bring up the box again.
+        window->client()->form()->previewVolume->setValue(12);
+        window->close();
+    });
+    QCOMPARE(runEntry(), 0);
+    QVERIFY(watcher.bWindowSeen);
+    QCOMPARE(boxes.listTexts.size(), 1);
+    QVERIFY2(
+        boxes.listTexts.first().contains(storePath().toHtmlEscaped()), qPrintable(boxes.listTexts.first()));
+    QCOMPARE(QFileInfo(storePath()).isDir(), fault == QLatin1String("folder"));
+    QCOMPARE(fileBytes(storePath()), before);
+    QDir(storePath()).removeRecursively();
+    QFile::remove(storePath());
+}
+
+void TestMainEntry::damagedInstallationIsTold_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("product.xml") << QStringLiteral("product/product.xml");
+    QTest::newRow("product_extend.xml") << QStringLiteral("product/product_extend.xml");
+    QTest::newRow("product.data") << QStringLiteral("product/product.data");
+}
+
+void TestMainEntry::damagedInstallationIsTold()
+{
+    QFETCH(QString, file);
+    QVERIFY(writeBytes(storePath(), "[Preview]\nvolume=40\n"));
+    const QByteArray before = fileBytes(storePath());
+    // Nested past the readers' limit; a package cut short.
+    QByteArray refused;
+    for (int i = 0; i < 300; ++i)
+        refused += "<a>";
+    if (file.endsWith(QLatin1String(".data")))
+        refused = QByteArray("qres\0\0\0\x03\0\0\x40\0\0\0\0\x18\0\0\x20\0", 20);
+    QVERIFY(m_sandbox->writeFile(file, refused));
+    BoxRecorder boxes;
+    QString strTitle;
+    EntryWatcher watcher([&](MainWindowBase* window) {
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.listTexts.size(), 1, 30000);
+        strTitle = window->windowTitle();
+        window->client()->form()->previewVolume->setValue(12);
+        window->close();
+    });
+    QCOMPARE(runEntry(), 0);
+    QVERIFY(watcher.bWindowSeen);
+    QCOMPARE(boxes.listTexts.size(), 1);
+    QVERIFY2(boxes.listTexts.first().contains(m_sandbox->path(file)), qPrintable(boxes.listTexts.first()));
+    QVERIFY(!strTitle.isEmpty());
+    // The user's settings stay where they are, and no store of a nameless
+    // company took their place.
+    if (!file.endsWith(QLatin1String("product_extend.xml")))
+        QCOMPARE(fileBytes(storePath()), before);
+    const QString strConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY(!QFileInfo::exists(strConfig + QStringLiteral("/Unknown Organization")));
+}
+
+void TestMainEntry::signalEndsThroughTheSaving()
+{
+    // The desktop's SIGTERM, here to this very process while the run is in
+    // its loop: the run ends through its close and its saving.
+    EntryWatcher watcher([&](MainWindowBase* window) {
+        window->client()->form()->previewVolume->setValue(23);
+        ::raise(SIGTERM);
+    });
+    QCOMPARE(runEntry(), 0);
+    QVERIFY(watcher.bWindowSeen);
+    storeSettings([](UxSettings*) {
+        QCOMPARE(stored(QStringLiteral("Preview/volume")).toInt(), 23);
+        QVERIFY(!stored(QStringLiteral("Application/geometry")).toByteArray().isEmpty());
+    });
 }
 
 QTEST_MAIN(TestMainEntry)

@@ -468,6 +468,20 @@ void TestMainWindowAds::noPictureNoOverlay()
         QVERIFY2(rig.build(), qPrintable(rig.error()));
         QVERIFY(QMetaObject::invokeMethod(rig.window.get(), "showAdWidget"));
         QVERIFY(!rig.window->adWidget()->isVisible());
+        // Nor in full screen while playing: a time report and Play, which
+        // bring a shown overlay to the top again, leave it hidden.
+        MainWindow& window = *rig.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(rig.play(rig.mediaFile(QStringLiteral("film.mp4")), 100000), qPrintable(rig.error()));
+        window.setFullScreen();
+        QVERIFY(rig.reportTime(1500));
+        QCoreApplication::processEvents();
+        QVERIFY(!window.adWidget()->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(&window, "onBtnPlayClicked"));
+        QCoreApplication::processEvents();
+        QVERIFY(!window.adWidget()->isVisible());
+        window.OutFullScreen();
     }
     // With an installed picture the overlay shows.
     MainWindowRig rig;

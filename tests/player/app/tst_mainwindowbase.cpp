@@ -27,6 +27,7 @@
 #include "uxplayseekingbar.h"
 #include "uxproductinfo.h"
 #include "uxsettings.h"
+#include "vtfilefaults.h"
 #include "vtsandbox.h"
 
 namespace {
@@ -84,6 +85,7 @@ private slots:
     void discNotices();
     void closeSaves();
     void quitWithoutCloseSavesOnce();
+    void startPageFitsAfterAStop();
 
 private:
     void build();
@@ -221,10 +223,21 @@ void TestMainWindowBase::closeSaves()
     QVERIFY(playDisc(m_media.path() + QStringLiteral("/Film")));
     const int from = m_fake->callCount();
     m_window->show();
+    const QFileInfo store(UxSettings::instance()->storeFileName());
+    QVERIFY(QDir().mkpath(store.path()));
+    VtFileFaults::WriteCounter writes(store.path(), store.fileName());
+    QVERIFY(writes.isValid());
     QVERIFY(m_window->close());
     QVERIFY(m_fake->callsSince(from).contains(QStringLiteral("stop")));
     QCOMPARE(UxSettings::instance()->applicationParam(QStringLiteral("Preview/volume")).toInt(), 37);
     QVERIFY(m_window->isStateSaved());
+    // Volume, mute, recent files, deinterlace mode and the window's place in
+    // one rewrite of the store; the saving after the loop finds them there.
+    QCOMPARE(UxSettings::instance()->applicationParam(QStringLiteral("Application/geometry")).toByteArray(),
+        m_window->saveGeometry());
+    QCOMPARE(writes.take(), 1);
+    m_window->saveWindowPos();
+    QCOMPARE(writes.take(), 0);
 
     // The loop's end after a close saves nothing again.
     UxSettings::instance()->setApplicationParam(QStringLiteral("Preview/volume"), 5);
@@ -248,6 +261,36 @@ void TestMainWindowBase::quitWithoutCloseSavesOnce()
     UxSettings::instance()->setApplicationParam(QStringLiteral("Preview/volume"), 5);
     m_window->saveStateIfNotClosed();
     QCOMPARE(UxSettings::instance()->applicationParam(QStringLiteral("Preview/volume")).toInt(), 5);
+}
+
+void TestMainWindowBase::startPageFitsAfterAStop()
+{
+    build();
+    MainWindowBase& w = *m_window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(playDisc(m_media.path() + QStringLiteral("/Film")));
+    QWidget* page = w.client()->findChild<QWidget*>(QStringLiteral("frm_Start"));
+    QTRY_VERIFY_WITH_TIMEOUT(page->isHidden(), 10000);
+    // As small as a size command may make it around a small video.
+    w.resize(w.minimumSize());
+    QTRY_COMPARE_WITH_TIMEOUT(w.size(), w.minimumSize(), 10000);
+
+    QVERIFY(QMetaObject::invokeMethod(w.client(), "onBtnStopClicked"));
+    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 10000);
+    // The window grows until the page holds what it shows: the picture and
+    // the two buttons one under the other.
+    QTRY_VERIFY_WITH_TIMEOUT(page->height() >= page->layout()->minimumSize().height()
+            && page->width() >= page->layout()->minimumSize().width(),
+        10000);
+    QCoreApplication::processEvents();
+    const QWidget* picture = page->findChild<QWidget*>(QStringLiteral("lblBlu_Ray"));
+    const QWidget* openFile = page->findChild<QWidget*>(QStringLiteral("btnOpenFolder"));
+    const QWidget* openDisc = page->findChild<QWidget*>(QStringLiteral("btnOpenDisc"));
+    QTRY_VERIFY_WITH_TIMEOUT(picture->geometry().bottom() < openFile->geometry().top()
+            && openFile->geometry().bottom() < openDisc->geometry().top()
+            && openDisc->geometry().bottom() < page->height(),
+        10000);
 }
 
 QTEST_MAIN(TestMainWindowBase)

@@ -488,8 +488,10 @@ void TestMainWindowMenus::deinterlaceStored_data()
                              << "actionDisable";
     QTest::newRow("yadif2x") << QVariant("yadif2x") << "deinterlace yadif2x"
                              << "actionYadif_2X";
-    QTest::newRow("outside the menu") << QVariant("auto") << "deinterlace auto"
-                                      << "";
+    // No mode of the menu: the default mode stands in for it, so a junk
+    // value never becomes libvlc's "auto" that would be saved back.
+    QTest::newRow("outside the menu") << QVariant("auto") << "deinterlace blend"
+                                      << "actionBlend";
 }
 
 void TestMainWindowMenus::deinterlaceStored()

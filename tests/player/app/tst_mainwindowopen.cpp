@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,6 +78,7 @@ private slots:
     void playButton_data();
     void playButton();
     void openFileDialog();
+    void allFilesAndTheStartFolder();
     void openDiscChooser_data();
     void openDiscChooser();
     void chooserReloadsOnDriveNotices();
@@ -371,6 +373,52 @@ void TestMainWindowOpen::openFileDialog()
     QMetaObject::invokeMethod(rig.window.get(), "openFile");
     QVERIFY(cancel.answered());
     QCOMPARE(openedMedia(*rig.fake, again), QStringList());
+}
+
+void TestMainWindowOpen::allFilesAndTheStartFolder()
+{
+    MainWindowRig rig;
+    QVERIFY2(rig.build(), qPrintable(rig.error()));
+    rig.mediaFile(QStringLiteral("film.mp4"));
+    rig.mediaFile(QStringLiteral("recording"));
+    rig.window->setLastSelectedVideoFilePath(rig.mediaFile(QStringLiteral("earlier.mkv")));
+
+    // "All Files" lists the names without a dot too.
+    QStringList listed;
+    VtModalDriver all([&](QWidget* shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(shown);
+        QVERIFY(dialog);
+        const QStringList filters = dialog->nameFilters();
+        QCOMPARE(filters.size(), 2);
+        QVERIFY2(filters.last().startsWith(QStringLiteral("All Files")), qPrintable(filters.last()));
+        dialog->selectNameFilter(filters.last());
+        QTRY_VERIFY_WITH_TIMEOUT(listedFiles(dialog).contains(QStringLiteral("film.mp4")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(listedFiles(dialog).contains(QStringLiteral("recording")), 10000);
+        listed = listedFiles(dialog);
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    QMetaObject::invokeMethod(rig.window.get(), "openFile");
+    QVERIFY(all.answered() && !all.timedOut());
+    QVERIFY2(listed.contains(QStringLiteral("recording")), qPrintable(listed.join(QLatin1Char(','))));
+
+    // No last file and no movies folder: the dialog starts in the nearest
+    // folder that exists, with no file name typed in.
+    rig.window->setLastSelectedVideoFilePath(QString());
+    const QString strMovies = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    QDir(strMovies).removeRecursively();
+    QString strFolder;
+    QString strTyped = QStringLiteral("unset");
+    VtModalDriver start([&](QWidget* shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(shown);
+        QVERIFY(dialog);
+        strFolder = dialog->directory().absolutePath();
+        strTyped = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    QMetaObject::invokeMethod(rig.window.get(), "openFile");
+    QVERIFY(start.answered() && !start.timedOut());
+    QCOMPARE(strFolder, QFileInfo(strMovies).absolutePath());
+    QCOMPARE(strTyped, QString());
 }
 
 void TestMainWindowOpen::openDiscChooser_data()

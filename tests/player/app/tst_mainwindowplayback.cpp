@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
 
 #include <memory>
 
@@ -209,6 +212,14 @@ void TestMainWindowPlayback::playStopInSkin()
     bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(bar, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(!bar->form()->webViewlocal->isHidden(), 15000);
+    // Like the banner it mirrors, the strip never scrolls; its page is made
+    // once the bar is first shown.
+    QTRY_VERIFY_WITH_TIMEOUT(bar->form()->webViewlocal->engineView(), 15000);
+    const auto* stripView = qobject_cast<const QWebView*>(bar->form()->webViewlocal->engineView());
+    QVERIFY(stripView);
+    const QWebFrame* strip = stripView->page()->mainFrame();
+    QCOMPARE(strip->scrollBarPolicy(Qt::Vertical), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(strip->scrollBarPolicy(Qt::Horizontal), Qt::ScrollBarAlwaysOff);
     QVERIFY(bar->grab().save(
         VtScreenshots::path(QStringLiteral("controlbar_") + suffix + QStringLiteral(".png"))));
     bar->hide();

@@ -5,6 +5,7 @@
 // and the saving that runs once however the window is closed.
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -20,6 +21,7 @@
 #include "mainwindowrig.h"
 #include "recentfiles.h"
 #include "uxplayseekingbar.h"
+#include "vtfilefaults.h"
 
 namespace {
 
@@ -138,6 +140,9 @@ private slots:
     void lastFolders();
     void closeSavesOnce();
     void storedVolumeFollowsMute();
+    void handEditedCountIsBounded_data();
+    void handEditedCountIsBounded();
+    void junkDeinterlaceModeIsNotSavedBack();
 };
 
 void TestMainWindowRecent::elevenOpensAcrossRuns()
@@ -217,6 +222,8 @@ void TestMainWindowRecent::submenuTextsAndTooltips()
     QCOMPARE(entries.at(2)->text(), richLooking);
     // Shown as the path, not as bold text.
     QVERIFY(entries.at(2)->toolTip().contains(richLooking.toHtmlEscaped()));
+    // The menu shows them: a Qt 5 menu hides its entries' tool tips otherwise.
+    QVERIFY(menu->toolTipsVisible());
     for (QAction* entry : entries)
         QCOMPARE(entry->parent(), menu);
 
@@ -475,6 +482,58 @@ void TestMainWindowRecent::storedVolumeFollowsMute()
     rig.window->form()->btnSpeakerOn->click();
     rig.window->saveVolume();
     QCOMPARE(stored(QStringLiteral("Preview/enableVolume")).toBool(), false);
+}
+
+void TestMainWindowRecent::handEditedCountIsBounded_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("used");
+    QTest::newRow("2,147,483,647") << 2147483647 << RecentFiles::kMaxCount;
+    QTest::newRow("200,000") << 200000 << RecentFiles::kMaxCount;
+    QTest::newRow("100") << 100 << 100;
+    QTest::newRow("-5") << -5 << 0;
+}
+
+void TestMainWindowRecent::handEditedCountIsBounded()
+{
+    QFETCH(int, count);
+    QFETCH(int, used);
+    MainWindowRig rig;
+    rig.beforeWindow = [count] {
+        store(QStringLiteral("RecentFile/Count"), count);
+        store(RecentFiles::entryKey(1), QStringLiteral("/m/second.mp4"));
+    };
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY2(rig.build(), qPrintable(rig.error()));
+    QCOMPARE(rig.window->recentFiles().size(), used);
+    if (used > 1)
+        QCOMPARE(rig.window->recentFiles().at(1), QStringLiteral("/m/second.mp4"));
+
+    // The close writes the list in one pass over the store.
+    const QFileInfo file(UxSettings::instance()->storeFileName());
+    VtFileFaults::WriteCounter writes(file.path(), file.fileName());
+    QVERIFY(writes.isValid());
+    rig.window->openFileByName(rig.mediaFile(QStringLiteral("a.mp4")));
+    writes.take();
+    rig.window->saveStateOnClose();
+    QCOMPARE(writes.take(), 1);
+    if (used > 0)
+        QCOMPARE(stored(RecentFiles::entryKey(0)).toString(), rig.mediaFile(QStringLiteral("a.mp4")));
+    QVERIFY(!stored(RecentFiles::entryKey(used)).isValid() || used == 0);
+    // Hours before the bound; generous for a loaded machine.
+    QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestMainWindowRecent::junkDeinterlaceModeIsNotSavedBack()
+{
+    MainWindowRig rig;
+    rig.beforeWindow
+        = [] { store(QStringLiteral("Preview/DeinterlaceMode"), QStringLiteral("x\u0001;junk")); };
+    QVERIFY2(rig.build(), qPrintable(rig.error()));
+    rig.window->saveStateOnClose();
+    // The default mode stood in for it, and is what the menu marks.
+    QCOMPARE(stored(QStringLiteral("Preview/DeinterlaceMode")).toString(), QStringLiteral("blend"));
 }
 
 QTEST_MAIN(TestMainWindowRecent)

@@ -84,8 +84,11 @@ void TestMenuRules::deinterlaceStoredText_data()
     QTest::newRow("disable") << "disable" << false << "";
     QTest::newRow("yadif2x") << "yadif2x" << true << "yadif2x";
     QTest::newRow("blend") << "blend" << true << "blend";
-    // Not in the menu, yet libvlc may know it: handed on as it stands.
-    QTest::newRow("auto") << "auto" << true << "auto";
+    // No mode of the menu: libvlc would take it for its own "auto", which
+    // would then be saved back; the default mode stands in for it.
+    QTest::newRow("auto") << "auto" << true << "blend";
+    QTest::newRow("junk") << "\x01bl\nend;" << true << "blend";
+    QTest::newRow("empty") << "" << true << "blend";
 }
 
 void TestMenuRules::deinterlaceStoredText()
@@ -98,7 +101,7 @@ void TestMenuRules::deinterlaceStoredText()
     DeinterlaceModes::fromStored(stored, gotEnabled, gotMode);
     QCOMPARE(gotEnabled, enabled);
     QCOMPARE(gotMode, mode);
-    QCOMPARE(DeinterlaceModes::toStored(enabled, mode), stored);
+    QCOMPARE(DeinterlaceModes::toStored(enabled, mode), enabled ? mode : stored);
     QCOMPARE(DeinterlaceModes::settingsKey(), QStringLiteral("Preview/DeinterlaceMode"));
     QCOMPARE(DeinterlaceModes::defaultMode(), QStringLiteral("blend"));
 }

@@ -18,6 +18,7 @@
 
 #include "admessagedlg.h"
 #include "preferencesdialog.h"
+#include "runnotices.h"
 #include "uxproductinfo.h"
 #include "uxresourcemgr.h"
 #include "uxsettings.h"
@@ -106,6 +107,12 @@ void TestPlayerDialogsScreens::dialogs_data()
             QTest::addRow("%s/admessage/%s", skin, language)
                 << QString::fromLatin1(skin) << QStringLiteral("admessage") << QString::fromLatin1(language);
         }
+        for (const char* notice : { "store", "installation" }) {
+            for (const char* language : { "en", "de", "ja" }) {
+                QTest::addRow("%s/%s/%s", skin, notice, language) << QString::fromLatin1(
+                    skin) << QString::fromLatin1(notice) << QString::fromLatin1(language);
+            }
+        }
     }
 }
 
@@ -149,6 +156,40 @@ void TestPlayerDialogsScreens::dialogs()
             qPrintable(buttons.join(QLatin1Char(','))));
         QVERIFY(image.save(VtScreenshots::path(QStringLiteral("playerdialogs/")
             + QStringLiteral("question_%1_de_x%2.png").arg(skin, QString::number(zoom, 'f', 2)))));
+        return;
+    }
+
+    if (dialog == QLatin1String("store") || dialog == QLatin1String("installation")) {
+        // What the player tells of its own files, as it comes up at start.
+        QWidget window;
+        window.setGeometry(40, 40, 900, 560);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        RunNotices notices(&window);
+        QImage image;
+        QString strText;
+        VtModalDriver driver([&](QWidget* box) {
+            QTest::qWait(200);
+            image = grab(box);
+            if (const auto* label = box->findChild<QLabel*>(QStringLiteral("labelinfo")))
+                strText = label->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        if (dialog == QLatin1String("store")) {
+            notices.tellUnusableStore(
+                QDir::homePath() + QStringLiteral("/.config/Tesmor Software/Vantor.conf"));
+        } else {
+            notices.tellDamagedInstallation({ QStringLiteral("/opt/vantor/product/product.xml"),
+                QStringLiteral("/opt/vantor/product/product_extend.xml") });
+        }
+        QVERIFY(driver.answered() && !driver.timedOut());
+        QVERIFY(!image.isNull());
+        // Translated: no English sentence in German or Japanese.
+        if (language != QLatin1String("en"))
+            QVERIFY2(!strText.contains(QStringLiteral("The ")), qPrintable(strText));
+        QVERIFY(
+            image.save(VtScreenshots::path(QStringLiteral("playerdialogs/notice_%1_%2_%3_x%4.png")
+                                               .arg(dialog, skin, language, QString::number(zoom, 'f', 2)))));
         return;
     }
 

@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "snapshotfile.h"
+#include "vtfilefaults.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ private slots:
     void sameMillisecond();
     void folderThatTakesNoFile_data();
     void folderThatTakesNoFile();
+    void fullDiskLeavesNoCutFile_data();
+    void fullDiskLeavesNoCutFile();
     void settableClock();
 };
 
@@ -194,6 +198,41 @@ void TestSnapshotFile::folderThatTakesNoFile()
     // Nothing to write is no file either.
     QCOMPARE(SnapshotFile::save(QImage(), root.path(), "PNG", kWhen), QString());
     QCOMPARE(QDir(root.path()).entryList(QDir::Files), QStringList { QStringLiteral("plain.txt") });
+}
+
+void TestSnapshotFile::fullDiskLeavesNoCutFile_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("BMP") << "BMP";
+    QTest::newRow("JPEG") << "JPEG";
+    QTest::newRow("PNG") << "PNG";
+}
+
+void TestSnapshotFile::fullDiskLeavesNoCutFile()
+{
+    QFETCH(QString, format);
+    if (!VtFileFaults::enterPrivateMounts())
+        QSKIP("no mount namespace of the test's own here");
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = root.path() + QStringLiteral("/snaps");
+    QVERIFY(QDir().mkpath(folder));
+    // Room for the beginning of a picture, not for all of it.
+    QVERIFY(VtFileFaults::mountTmpfs(folder, 64 * 1024));
+    // Noise, which no format packs into the room.
+    QImage picture(1024, 768, QImage::Format_RGB32);
+    QRandomGenerator noise(26);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, noise.generate() | 0xff000000u);
+    }
+    QCOMPARE(SnapshotFile::save(picture, folder, format, kWhen), QString());
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    // With room again, the same picture is saved whole.
+    VtFileFaults::unmount(folder);
+    const QString saved = SnapshotFile::save(picture, folder, format, kWhen);
+    QVERIFY(!saved.isEmpty());
+    QCOMPARE(QImage(saved).size(), picture.size());
 }
 
 void TestSnapshotFile::settableClock()

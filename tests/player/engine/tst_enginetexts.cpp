@@ -52,6 +52,15 @@ void TestEngineTexts::location_data()
                                << "/home/u/clip.mp4"
                                << "file:////home/u/clip.mp4"
                                << "clip.mp4" << false;
+    // Outside Windows paths a backslash is part of a name.
+    QTest::newRow("unix file with a backslash") << "file:///%1"
+                                                << "/home/u/a\\b.mkv"
+                                                << "file:////home/u/a\\b.mkv"
+                                                << "a\\b.mkv" << false;
+    QTest::newRow("windows share") << "file:///%1"
+                                   << "\\\\srv\\films\\c.mkv"
+                                   << "file://///srv/films/c.mkv"
+                                   << "c.mkv" << false;
     QTest::newRow("bd drive root") << "rvbd:///%1"
                                    << "D:/"
                                    << "rvbd:///D:/"
@@ -105,7 +114,9 @@ void TestEngineTexts::encode_data()
     QTest::newRow("umlaut as utf-8") << QString::fromUtf8("file:///Fä.mkv")
                                      << QByteArray("file:///F%C3%A4.mkv");
     QTest::newRow("percent and hash") << "file:///100%#1.mp4" << QByteArray("file:///100%25%231.mp4");
-    QTest::newRow("backslash kept") << "rvbd:///D:\\" << QByteArray("rvbd:///D:\\");
+    // Only a name still holds one: encoded, so libvlc gets the name back.
+    QTest::newRow("backslash of a name")
+        << "file:////films/a\\b.mkv" << QByteArray("file:////films/a%5Cb.mkv");
 }
 
 void TestEngineTexts::encode()

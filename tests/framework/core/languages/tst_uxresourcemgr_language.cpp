@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QResource>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QtTest>
 
@@ -58,6 +59,8 @@ private slots:
     void shippedPackagesSwitch_data();
     void shippedPackagesSwitch();
     void everyTranslationFileIsInstalled();
+    void qtsOwnTextsFollowTheLanguage_data();
+    void qtsOwnTextsFollowTheLanguage();
     void folderLanguage();
     void unknownOrVanishedLanguageChangesNothing();
     void codeFromLangId_data();
@@ -290,6 +293,42 @@ void TestUxResourceMgrLanguage::everyTranslationFileIsInstalled()
     QVERIFY(!QFile::exists(QStringLiteral(":/language/framework_xx.qm")));
     QVERIFY(QFile::exists(QStringLiteral(":/language/framework_de.qm")));
     QCOMPARE(languageName("German"), QStringLiteral("Deutsch"));
+}
+
+void TestUxResourceMgrLanguage::qtsOwnTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("de") << "de" << QString::fromUtf8("Suchen in:") << "&Kopieren";
+    QTest::newRow("fr") << "fr" << QString::fromUtf8("Voir dans :") << "Cop&ier";
+    QTest::newRow("ja") << "ja" << QString::fromUtf8("アドレス:") << QString::fromUtf8("コピー(&C)");
+}
+
+void TestUxResourceMgrLanguage::qtsOwnTextsFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, copy);
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(qtFolder + QStringLiteral("/qtbase_") + code + QStringLiteral(".qm")))
+        QSKIP("Qt's catalogues are not installed (package qttranslations5-l10n)");
+    for (const char* lang : { "en", "de", "fr", "ja" })
+        QVERIFY(copyFile(builtLanguage(QLatin1String(lang)),
+            m_languageDir + QLatin1Char('/') + QLatin1String(lang) + QStringLiteral(".rcc")));
+    UxResourceMgr* mgr = restart();
+
+    // The file dialog's labels and a text field's context menu.
+    mgr->setCurrentLanguage(code);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), copy);
+    // The product's own texts still come from its own files.
+    QVERIFY(languageName("German") != QStringLiteral("German"));
+
+    // Back to English, Qt's texts are English again.
+    mgr->setCurrentLanguage(QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Copy"));
 }
 
 void TestUxResourceMgrLanguage::folderLanguage()

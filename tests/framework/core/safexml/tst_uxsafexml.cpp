@@ -18,6 +18,30 @@ QByteArray nested(int nLevels)
 // nNodes nodes: the root and empty children.
 QByteArray wide(int nNodes) { return "<u>" + QByteArray("<a/>").repeated(nNodes - 1) + "</u>"; }
 
+// One element with nCount attributes.
+QByteArray attributes(int nCount, const QByteArray& prefix = QByteArray())
+{
+    QByteArray xml = "<u";
+    for (int i = 0; i < nCount; ++i)
+        xml += " " + prefix + "a" + QByteArray::number(i) + "=''";
+    return xml + "/>";
+}
+
+// Elements nested nLevels deep, each declaring nPerLevel namespaces, around
+// nUses elements that each look up the first of them.
+QByteArray namespaces(int nLevels, int nPerLevel, int nUses)
+{
+    QByteArray xml;
+    for (int level = 0; level < nLevels; ++level) {
+        xml += "<n";
+        for (int i = 0; i < nPerLevel; ++i)
+            xml += " xmlns:p" + QByteArray::number(level * nPerLevel + i) + "='u'";
+        xml += ">";
+    }
+    xml += QByteArray("<p0:e p0:a='1'/>").repeated(nUses);
+    return xml + QByteArray("</n>").repeated(nLevels);
+}
+
 QByteArray entityDeclarations(int nCount)
 {
     QByteArray dtd = "<!DOCTYPE u [";
@@ -72,6 +96,12 @@ void TestUxSafeXml::limits_data()
     QTest::newRow("entity declarations") << entityDeclarations(3) << false;
     QTest::newRow("not well-formed") << QByteArray("<r><b></r>") << false;
     QTest::newRow("html page") << QByteArray("<html><body>Moved<br></body></html>") << false;
+    QTest::newRow("256 attributes in one element") << attributes(256) << true;
+    QTest::newRow("257 attributes in one element") << attributes(257) << false;
+    QTest::newRow("\"=\" and \">\" inside values")
+        << QByteArray("<r a='x=1>2' b=\"it's=\"><!-- = = > --><![CDATA[= = >]]><?p = > ?>t = t</r>") << true;
+    QTest::newRow("64 namespace declarations") << namespaces(1, 64, 1) << true;
+    QTest::newRow("65 namespace declarations") << namespaces(5, 13, 1) << false;
     QTest::newRow("empty") << QByteArray() << false;
 }
 
@@ -146,6 +176,14 @@ void TestUxSafeXml::noInputHoldsTheCaller_data()
     QTest::newRow("the most nodes, each with a long value")
         << "<u>" + QByteArray("<a b='" + QByteArray(100, 'v') + "'/>").repeated(9000) + "</u>" << true;
     QTest::newRow("a megabyte in one text") << "<u>" + QByteArray(1024 * 1024 - 7, 'x') + "</u>" << true;
+    // Qt's readers compare the attributes of an element with each other:
+    // these took 84 s before the count on the raw text refused them.
+    QTest::newRow("143,000 attributes in one element") << attributes(143000) << false;
+    QTest::newRow("the most attributes an element may have, many times")
+        << "<u>" + QByteArray(attributes(256)).repeated(77) + "</u>" << true;
+    // And they look each prefix up through every declaration in force.
+    QTest::newRow("10,000 namespaces, 9,000 uses") << namespaces(40, 250, 9000) << false;
+    QTest::newRow("the most namespaces, the most uses") << namespaces(1, 64, 9900) << true;
 }
 
 void TestUxSafeXml::noInputHoldsTheCaller()

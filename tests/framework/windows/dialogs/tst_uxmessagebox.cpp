@@ -170,6 +170,9 @@ void TestUxMessageBox::staticResults_data()
     // Enter presses the button the walk made the default.
     QTest::newRow("critical enter") << 3 << (QDialogButtonBox::Abort | QDialogButtonBox::Retry) << "enter"
                                     << none << QDialogButtonBox::Retry;
+    // With no default (Yes and No), Enter answers nothing; Esc ends the box.
+    QTest::newRow("question enter") << 1 << (QDialogButtonBox::Yes | QDialogButtonBox::No) << "enter, esc"
+                                    << none << none;
 }
 
 void TestUxMessageBox::staticResults()
@@ -194,7 +197,15 @@ void TestUxMessageBox::staticResults()
             stayedOnTop = stayedOnTop && !close->isVisible();
         if (answer == QLatin1String("esc"))
             QTest::keyClick(dialog, Qt::Key_Escape);
-        else if (answer == QLatin1String("enter"))
+        else if (answer == QLatin1String("enter, esc")) {
+            // Shown, no button has become the default.
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                stayedOnTop = stayedOnTop && !button->isDefault();
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            stayedOnTop = stayedOnTop && dialog->isVisible();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else if (answer == QLatin1String("enter"))
             QTest::keyClick(dialog, Qt::Key_Return);
         else if (answer == QLatin1String("close"))
             dialog->close();
@@ -362,6 +373,11 @@ void TestUxMessageBox::linksOpenOutsideAndTheBoxStays()
     QVERIFY(driver.answered());
     QVERIFY(stayedOpen);
     QCOMPARE(result, QDialogButtonBox::NoButton);
+    // In the skin's link colour, though no main window has set one.
+    UxMessageBox box;
+    box.ensurePolished();
+    QCOMPARE(box.findChild<QLabel*>(QStringLiteral("labelinfo"))->palette().color(QPalette::Link),
+        QColor(QStringLiteral("#5aaef0")));
     if (opens) {
         QCOMPARE(m_catcher.urls.size(), 1);
         QCOMPARE(m_catcher.urls.first(), QUrl(link));

@@ -4,6 +4,7 @@
 // the interaction switch and the application's link colour. Runs on a real X
 // display (without a window manager) at 120 dots per inch.
 #include <QApplication>
+#include <QDataStream>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -48,6 +49,8 @@ private slots:
     void centredRect();
     void storedGeometryComesBack();
     void unreadableGeometryCentres();
+    void oversizedGeometryFitsTheWorkArea_data();
+    void oversizedGeometryFitsTheWorkArea();
     void maximiseWithoutWindowManager();
     void interactionSwitch();
     void linkColourForEveryWidget();
@@ -338,6 +341,58 @@ void TestUxMainWindowBase::unreadableGeometryCentres()
         QCOMPARE(window.geometry(), expected);
         QVERIFY(window.x() > 3);
     }
+}
+
+namespace {
+// A stored geometry as QWidget::saveGeometry writes it (version 3), here as a
+// damaged or hand-edited settings file may hold it.
+QByteArray storedGeometry(const QRect& rect, bool bMaximized)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rect << rect << qint32(0) << quint8(bMaximized)
+        << quint8(0) << qint32(1920) << rect;
+    return bytes;
+}
+} // namespace
+
+void TestUxMainWindowBase::oversizedGeometryFitsTheWorkArea_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("23,200 x 23,200") << QRect(0, 0, 23200, 23200) << false;
+    QTest::newRow("16,000 x 16,000, maximised") << QRect(40, 40, 16000, 16000) << true;
+    QTest::newRow("far off the screen") << QRect(90000, -90000, 640, 480) << false;
+    QTest::newRow("2^31 - 1 wide") << QRect(-5, 0, 2147483647, 300) << false;
+}
+
+void TestUxMainWindowBase::oversizedGeometryFitsTheWorkArea()
+{
+    QFETCH(QRect, stored);
+    QFETCH(bool, maximized);
+    UxSettings::instance()->setApplicationParam(
+        QStringLiteral("Application/geometry"), storedGeometry(stored, maximized));
+    TestMainWindow window;
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(window.loadDefaultWindowPos(0, 0));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [&window] {
+        const QRect rect = window.geometry();
+        return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    };
+    QVERIFY2(work.contains(window.geometry()), qPrintable(shown()));
+    // Back from maximised, the normal geometry is on the screen too.
+    if (maximized) {
+        QTRY_VERIFY(window.isMaximized());
+        window.showNormal();
+        QTRY_VERIFY(!window.isMaximized());
+        QVERIFY2(work.contains(window.geometry()), qPrintable(shown()));
+    }
+    // The skin's outline was painted at the size the window has.
+    QVERIFY(!window.mask().isEmpty());
+    QVERIFY(window.mask().boundingRect().width() <= work.width());
 }
 
 void TestUxMainWindowBase::maximiseWithoutWindowManager()

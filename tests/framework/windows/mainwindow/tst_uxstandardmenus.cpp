@@ -3,6 +3,7 @@
 // and what the address commands hand to the desktop.
 #include <QActionGroup>
 #include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -11,6 +12,8 @@
 #include "uxmainwindow.h"
 #include "uxresourcemgr.h"
 #include "uxsettings.h"
+#include "uxmessagebox.h"
+#include "vtmodaldriver.h"
 #include "vtsandbox.h"
 #include "vturlcatcher.h"
 
@@ -342,7 +345,7 @@ void TestUxStandardMenus::languageSwitching()
     QCOMPARE(window.menuTools()->title(), QStringLiteral("E&xtras"));
     QCOMPARE(languages->title(), QStringLiteral("&Sprache"));
     QCOMPARE(entriesOf(window.menuFile()), QStringList({ "&Beenden" }));
-    QCOMPARE(window.menuHelp()->actions().constLast()->text(), QStringLiteral("Ü&ber..."));
+    QCOMPARE(window.menuHelp()->actions().constLast()->text(), QStringLiteral("&Über..."));
 
     // Choosing the current language again does nothing.
     entryWithData(languages->actions(), QStringLiteral("de"))->trigger();
@@ -461,18 +464,23 @@ void TestUxStandardMenus::addressCommands_data()
                                     << "manual"
                                     << "manual/../manual/./guide.pdf"
                                     << "file:APP/manual/guide.pdf";
+    QTest::newRow("manual missing, help file there") << "on_manual"
+                                                     << "manualchm"
+                                                     << "manual/none.pdf"
+                                                     << "file:APP/help.CHM";
+    // Nothing to open: the user is told, and nothing is handed over.
     QTest::newRow("manual missing") << "on_manual"
                                     << "manual"
                                     << "manual/none.pdf"
-                                    << "file:APP/help.CHM";
+                                    << "message";
     QTest::newRow("manual outside") << "on_manual"
                                     << "manual"
                                     << "../outside.pdf"
-                                    << "file:APP/help.CHM";
+                                    << "message";
     QTest::newRow("manual is a folder") << "on_manual"
                                         << "manual"
                                         << "manual"
-                                        << "file:APP/help.CHM";
+                                        << "message";
 }
 
 void TestUxStandardMenus::addressCommands()
@@ -493,7 +501,7 @@ void TestUxStandardMenus::addressCommands()
         product.manualUrl = value;
     else if (field == QLatin1String("mail"))
         product.supportEMail = value;
-    else if (field == QLatin1String("manual"))
+    else if (field == QLatin1String("manual") || field == QLatin1String("manualchm"))
         product.manualFile = value;
     else
         product.params.insert(field, value);
@@ -501,13 +509,29 @@ void TestUxStandardMenus::addressCommands()
     QVERIFY(sandbox->isValid());
     QVERIFY(sandbox->writeFile(QStringLiteral("manual/guide.pdf"), "%PDF-1.4\n"));
     QVERIFY(sandbox->writeFile(QStringLiteral("../outside.pdf"), "%PDF-1.4\n"));
+    if (field == QLatin1String("manualchm"))
+        QVERIFY(sandbox->writeFile(QStringLiteral("help.CHM"), "ITSF"));
     TestMainWindow window;
 
+    QString told;
+    VtModalDriver driver([&told](QWidget* dialog) {
+        if (auto* box = qobject_cast<UxMessageBox*>(dialog)) {
+            told = box->findChild<QLabel*>(QStringLiteral("labelinfo"))->text();
+            box->reject();
+        }
+    });
     if (slot == QLatin1String("ontbtnIClicked"))
         QVERIFY(QMetaObject::invokeMethod(&window, "ontbtnIClicked", Q_ARG(int, 2)));
     else
         QVERIFY(QMetaObject::invokeMethod(&window, qPrintable(slot)));
 
+    if (expected == QLatin1String("message")) {
+        QVERIFY(driver.answered());
+        QVERIFY2(told.contains(value), qPrintable(told));
+        QVERIFY2(m_catcher.urls.isEmpty(), qPrintable(m_catcher.urls.value(0).toString()));
+        return;
+    }
+    QVERIFY(!driver.answered());
     if (expected.isEmpty()) {
         QVERIFY2(m_catcher.urls.isEmpty(), qPrintable(m_catcher.urls.value(0).toString()));
         return;
@@ -527,13 +551,13 @@ void TestUxStandardMenus::manualOfTheWrapper_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("present") << "manual/guide.pdf"
                              << "manual/guide.pdf";
-    // No fallback: the named file is handed over as it is.
+    // No fallback: a missing file is reported, not handed over.
     QTest::newRow("missing") << "manual/none.pdf"
-                             << "manual/none.pdf";
+                             << "message";
     QTest::newRow("outside") << "../outside.pdf"
-                             << "";
+                             << "message";
     QTest::newRow("none") << ""
-                          << "";
+                          << "message";
 }
 
 void TestUxStandardMenus::manualOfTheWrapper()
@@ -546,11 +570,18 @@ void TestUxStandardMenus::manualOfTheWrapper()
     QVERIFY(sandbox->isValid());
     QVERIFY(sandbox->writeFile(QStringLiteral("manual/guide.pdf"), "%PDF-1.4\n"));
     UxMainWindow window;
+    bool told = false;
+    VtModalDriver driver([&told](QWidget* dialog) {
+        told = qobject_cast<UxMessageBox*>(dialog) != nullptr;
+        dialog->close();
+    });
     window.on_manual();
-    if (expected.isEmpty()) {
+    if (expected == QLatin1String("message")) {
+        QVERIFY(told);
         QVERIFY(m_catcher.urls.isEmpty());
         return;
     }
+    QVERIFY(!driver.answered());
     QCOMPARE(m_catcher.urls.size(), 1);
     QCOMPARE(m_catcher.urls.constFirst(),
         QUrl::fromLocalFile(QDir::cleanPath(UxApplicationDir::path()) + QLatin1Char('/') + expected));

@@ -222,12 +222,18 @@ void TestWindowKitScreens::bothSkinsWithWindowsOpen()
     QVERIFY(QTest::qWaitForWindowExposed(systemMenu, 10000));
     settle();
     checkSkinReached(QStringLiteral("silver"));
+    // The maximized dialog still offers Restore, not Maximize.
+    QVERIFY(m_sizable->isMaximized());
+    QVERIFY(!button(m_sizable->titleBar(), "btnRestore")->isHidden());
+    QVERIFY(button(m_sizable->titleBar(), "btnMaximize")->isHidden());
     shoot(QStringLiteral("windowkit_silver_dpi%1_switched.png").arg(dpi), windows);
 
     // And back again.
     UxResourceMgr::instance()->setCurrentSkin(QStringLiteral("default"));
     settle();
     checkSkinReached(QStringLiteral("default"));
+    QVERIFY(!button(m_sizable->titleBar(), "btnRestore")->isHidden());
+    QVERIFY(button(m_sizable->titleBar(), "btnMaximize")->isHidden());
     systemMenu->hide();
     held->setDown(false);
 }

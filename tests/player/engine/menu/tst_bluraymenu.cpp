@@ -81,8 +81,9 @@ void TestBluRayMenu::geometryFollowsSize_data()
 
     // c = h / 12, d = min(5c, w / 3); both lists end 26 px above the bottom.
     QTest::newRow("1200x600") << QSize(1200, 600) << QRect(25, 274, 250, 300) << QRect(285, 74, 250, 500);
-    QTest::newRow("narrow 600x600") << QSize(600, 600) << QRect(25, 274, 200, 300)
-                                    << QRect(235, 74, 200, 500);
+    // Entries that fit: the lists' widths are the plain rule's.
+    QTest::newRow("narrow 660x600") << QSize(660, 600) << QRect(25, 274, 220, 300)
+                                    << QRect(255, 74, 220, 500);
     QTest::newRow("1920x1080") << QSize(1920, 1080) << QRect(25, 514, 450, 540) << QRect(485, 154, 450, 900);
     QTest::newRow("height not a multiple of 12")
         << QSize(1000, 605) << QRect(25, 279, 250, 300) << QRect(285, 79, 250, 500);
