@@ -18,6 +18,9 @@ packages=(
     udftools
     # real X input for the tests that drive the real program like a user
     xdotool
+    # a real window manager on the test displays, for the window tests that
+    # move windows or change their state
+    openbox
     # fonts the build draws the splash pictures with (Latin and Japanese)
     fonts-dejavu-core fonts-droid-fallback
     # Qt's own texts (file dialogs, text field menus) in the product's languages

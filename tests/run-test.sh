@@ -5,12 +5,19 @@
 #
 # With VT_TEST_OWN_DISPLAY=1 the test also gets an X display of its own (a
 # private Xvfb), so tests that show real windows can run side by side without
-# covering each other's windows.
+# covering each other's windows. With VT_TEST_WM=openbox as well, openbox
+# runs on that display as the window manager, as on a user's desktop, and the
+# test starts once it has taken the display.
 set -u
 base=$(mktemp -d "${TMPDIR:-/tmp}/vt-test.XXXXXXXX") || exit 1
 chmod 700 "$base"
 xvfb_pid=""
+wm_pid=""
 cleanup() {
+    if [ -n "$wm_pid" ]; then
+        kill "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null
+    fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null
@@ -33,8 +40,9 @@ if [ "${VT_TEST_OWN_DISPLAY:-0}" = 1 ]; then
     Xvfb -displayfd 3 -screen 0 "${VT_TEST_SCREEN:-1920x1080x24}" -nolisten tcp \
         3>"$base/display" >"$base/xvfb.log" 2>&1 &
     xvfb_pid=$!
+    # The number is complete once its line ends.
     for _ in $(seq 1 600); do
-        [ -s "$base/display" ] && break
+        [ "$(wc -l <"$base/display")" -ge 1 ] && break
         if ! kill -0 "$xvfb_pid" 2>/dev/null; then
             echo "run-test: the private X server did not start:" >&2
             cat "$base/xvfb.log" >&2
@@ -42,12 +50,52 @@ if [ "${VT_TEST_OWN_DISPLAY:-0}" = 1 ]; then
         fi
         sleep 0.1
     done
-    if [ ! -s "$base/display" ]; then
+    if [ "$(wc -l <"$base/display")" -lt 1 ]; then
         echo "run-test: the private X server did not come up within 60 s" >&2
         exit 1
     fi
     export DISPLAY=":$(head -n1 "$base/display")"
     unset XAUTHORITY
+
+    case "${VT_TEST_WM:-}" in
+    "") ;;
+    openbox)
+        # Its own empty configuration folder: no user's settings, no autostart.
+        mkdir -p "$base/config/openbox"
+        managed=0
+        for attempt in 1 2 3 4 5; do
+            openbox --sm-disable >"$base/wm.log" 2>&1 &
+            wm_pid=$!
+            # A window manager announces itself with this property on the
+            # root window once it manages the display.
+            for _ in $(seq 1 1200); do
+                if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                    managed=1
+                    break
+                fi
+                kill -0 "$wm_pid" 2>/dev/null || break
+                sleep 0.1
+            done
+            [ "$managed" = 1 ] && break
+            # Gone early (seen once: it could not open the fresh display);
+            # a later try finds the display ready.
+            kill "$wm_pid" 2>/dev/null
+            wait "$wm_pid" 2>/dev/null
+            wm_pid=""
+            echo "run-test: openbox try $attempt did not take the display:" >&2
+            cat "$base/wm.log" >&2
+            sleep 1
+        done
+        if [ "$managed" != 1 ]; then
+            echo "run-test: openbox did not take the display" >&2
+            exit 1
+        fi
+        ;;
+    *)
+        echo "run-test: unknown window manager '$VT_TEST_WM'" >&2
+        exit 1
+        ;;
+    esac
 fi
 
 "$@"

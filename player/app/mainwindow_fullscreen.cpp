@@ -43,6 +43,13 @@ void MainWindow::setFullScreen()
             m_pControlPanel->addAction(escape);
     }
     m_bFullScreen = true;
+    // The overlay must not take the keyboard from the picture, neither when
+    // it comes up nor when a window manager looks for the next window to
+    // give it to: Escape and "f" are the picture's keys.
+    if (m_pAdWidget && !m_pAdWidget->testAttribute(Qt::WA_ShowWithoutActivating)) {
+        m_pAdWidget->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_pAdWidget->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    }
     showAdWidget();
 }
 
@@ -76,8 +83,13 @@ void MainWindow::showControlBar()
 
 void MainWindow::hideControlBar()
 {
-    if (m_pControlPanel && m_pControlPanel->isVisible())
-        m_pControlPanel->hide();
+    if (!m_pControlPanel || !m_pControlPanel->isVisible())
+        return;
+    m_pControlPanel->hide();
+    // The keyboard goes back to the full-screen picture, not to whichever
+    // window (or none) a window manager would choose once the bar is gone.
+    if (m_bFullScreen && m_pVideoWidget->isWindow())
+        m_pVideoWidget->takeKeyboard();
 }
 
 void MainWindow::timerEvent(QTimerEvent* event)

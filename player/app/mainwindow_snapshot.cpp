@@ -1,6 +1,9 @@
 // The video area's context menu, the window size commands and snapshots.
 #include "mainwindow.h"
 
+#include <functional>
+#include <memory>
+
 #include <QCursor>
 #include <QDebug>
 #include <QDesktopServices>
@@ -25,18 +28,29 @@ namespace {
 // window, or the main window itself when it stands on its own.
 QWidget* sizedWindow(MainWindow* pWindow) { return pWindow->window(); }
 
-// Every size command starts from the normal, windowed state.
-void leaveFullScreen(MainWindow* pWindow)
+// Every size command starts from the normal, windowed state, and measures
+// the video area only once the surface is back in its place in the window
+// (a window manager answers the way back some time later).
+void leaveFullScreenThen(MainWindow* pWindow, const std::function<void()>& size)
 {
     QWidget* host = sizedWindow(pWindow);
     if (host->isFullScreen())
         host->showNormal();
     pWindow->OutFullScreen();
+    VlcVideoWidget* video = pWindow->form()->videoWidget;
+    if (!video->isFullscreenChanging()) {
+        size();
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(video, &VlcVideoWidget::fullscreenSettled, pWindow, [once, size](bool) {
+        QObject::disconnect(*once);
+        size();
+    });
 }
 
 void sizeAroundVideo(MainWindow* pWindow, WindowSizeRules::Scale scale)
 {
-    leaveFullScreen(pWindow);
     QWidget* host = sizedWindow(pWindow);
     const QVlcPlayer* player = pWindow->getVlcPlayer();
     const QSize video = player ? player->videoSize() : QSize(0, 0);
@@ -47,20 +61,33 @@ void sizeAroundVideo(MainWindow* pWindow, WindowSizeRules::Scale scale)
     host->setGeometry(QRect(geometry.topLeft(), size));
 }
 
+void fitToScreen(MainWindow* pWindow)
+{
+    QWidget* host = sizedWindow(pWindow);
+    const int frameTop = host->geometry().top() - host->frameGeometry().top();
+    host->setGeometry(WindowSizeRules::fitToScreenGeometry(ScreenArea::availableFor(host), frameTop));
+}
+
 } // namespace
 
-void MainWindow::onActionDoubleSize() { sizeAroundVideo(this, WindowSizeRules::Scale::Double); }
+void MainWindow::onActionDoubleSize()
+{
+    leaveFullScreenThen(this, [this] { sizeAroundVideo(this, WindowSizeRules::Scale::Double); });
+}
 
-void MainWindow::onActionHalfSize() { sizeAroundVideo(this, WindowSizeRules::Scale::Half); }
+void MainWindow::onActionHalfSize()
+{
+    leaveFullScreenThen(this, [this] { sizeAroundVideo(this, WindowSizeRules::Scale::Half); });
+}
 
-void MainWindow::onActionNormalSize() { sizeAroundVideo(this, WindowSizeRules::Scale::Normal); }
+void MainWindow::onActionNormalSize()
+{
+    leaveFullScreenThen(this, [this] { sizeAroundVideo(this, WindowSizeRules::Scale::Normal); });
+}
 
 void MainWindow::onActionFittoScreen()
 {
-    leaveFullScreen(this);
-    QWidget* host = sizedWindow(this);
-    const int frameTop = host->geometry().top() - host->frameGeometry().top();
-    host->setGeometry(WindowSizeRules::fitToScreenGeometry(ScreenArea::availableFor(host), frameTop));
+    leaveFullScreenThen(this, [this] { fitToScreen(this); });
 }
 
 void MainWindow::snapshot()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QPoint>
 
@@ -38,8 +39,17 @@ public:
 
     QWidget* renderWindow() const { return m_pRenderWindow; }
     bool isMouseHideEnabled() const { return m_bMouseHide; }
+    // A change between full screen and the window that still waits for the
+    // window manager's answers; further toggles are applied after it.
+    bool isFullscreenChanging() const { return m_transition != Transition::Idle; }
+    // Gives the keyboard to the picture: its window becomes the active one
+    // and the focus goes to it. A window manager may refuse a request made
+    // with the time of an older input event, or give the keyboard to no
+    // window a moment later, so for a short while it is asked again whenever
+    // no window of the program has it.
+    void takeKeyboard();
 
-Q_SIGNALS:
+signals:
     void fullscreen();
     void rightClick(QPoint pos);
     void wheel(bool bUp);
@@ -50,14 +60,19 @@ Q_SIGNALS:
     // which libvlc never sees over an embedded window on X11.
     void fullscreenKey();
     void leaveFullscreenKey();
+    // Every toggle asked for has been carried out and the window manager has
+    // answered: the surface is full screen, or back in its place in the window.
+    void fullscreenSettled(bool bFullScreen);
 
-public Q_SLOTS:
+public slots:
     void enableMouseHide();
     void disableMouseHide();
     void toggleFullscreen();
 
-private Q_SLOTS:
+private slots:
     void hideMouse();
+    void checkTransition();
+    void checkKeyboard();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -67,9 +82,40 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    enum class Transition
+    {
+        Idle,
+        Entering,
+        // Withdrawn as a window; becomes a child once the window manager let go.
+        Leaving,
+        // A child again; waits until its place in the layout holds.
+        Settling
+    };
+
+    void startTransition();
+    bool isInFullScreenPlace() const;
+    void enterFullscreen();
+    void leaveFullscreen();
+    void becomeChild();
+    void relayout();
+    void finishTransition();
+    bool transitionTimedOut() const;
+
     QWidget* m_pRenderWindow = nullptr;
     QHBoxLayout* m_pLayout = nullptr;
     QTimer* m_pMouseHideTimer = nullptr;
     bool m_bMouseHide = false;
     QVlcPlayer* m_pPlayer = nullptr;
+    // The mode the last toggle asked for.
+    bool m_bWantFullScreen = false;
+    Transition m_transition = Transition::Idle;
+    QTimer* m_pTransitionTimer = nullptr;
+    QTimer* m_pKeyboardTimer = nullptr;
+    int m_nKeyboardTries = 0;
+    QElapsedTimer m_transitionClock;
+    int m_nTransitionPolls = 0;
+    int m_nSettledChecks = 0;
+    QRect m_rectLaidOut;
+    // Presses on the picture since it last changed place.
+    int m_nPressesInPlace = 0;
 };

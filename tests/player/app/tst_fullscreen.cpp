@@ -131,12 +131,15 @@ QString pairMismatch(const MainWindow& window, bool bFullScreen)
     return wrong.join(QLatin1Char(' '));
 }
 
+// The window's mode at once; the surface once a window manager has answered
+// the change.
 #define VERIFY_MODE(rig, fullScreen)                                                                         \
     do {                                                                                                     \
         QCOMPARE((rig).window->isFullScreenMode(), fullScreen);                                              \
         const QString wrongPairs = pairMismatch(*(rig).window, fullScreen);                                  \
         QVERIFY2(wrongPairs.isEmpty(), qPrintable(QStringLiteral("wrong buttons: ") + wrongPairs));          \
         VlcVideoWidget* modeVideo = (rig).window->form()->videoWidget;                                       \
+        QTRY_VERIFY_WITH_TIMEOUT(!modeVideo->isFullscreenChanging(), 20000);                                 \
         if (fullScreen) {                                                                                    \
             QVERIFY(modeVideo->isWindow());                                                                  \
             QVERIFY(modeVideo->isFullScreen());                                                              \
@@ -507,7 +510,10 @@ void TestFullScreen::sizeCommandInFullScreen()
     QVERIFY(enterFullScreen(rig));
     window->form()->actionFit_to_Screen->trigger();
     VERIFY_MODE(rig, false);
-    QCOMPARE(window->geometry(), QRect(0, 0, 1900, 1060));
+    // Under a window manager's caption (this window has its frame from
+    // there), the frame stays on the area too.
+    const int frameTop = window->geometry().top() - window->frameGeometry().top();
+    QCOMPARE(window->geometry(), QRect(0, frameTop, 1900, 1060 - frameTop));
 }
 
 void TestFullScreen::sizeWithoutVideo()

@@ -31,11 +31,16 @@ QString fixture(const QString& relative)
     return qEnvironmentVariable("VT_BINARY_DIR") + QStringLiteral("/fixtures/") + relative;
 }
 
-QString screenshotPath(const QString& name)
+// Named for the skin, the screen factor and the window manager, if any.
+QString screenshotPath(const QString& what, const QString& skin)
 {
     const QString folder = qEnvironmentVariable("VT_SCREENSHOT_DIR");
     QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    const QString wm = qEnvironmentVariable("VT_TEST_WM");
+    return folder
+        + QStringLiteral("/fullscreen_%1_%2_dpi%3%4.png")
+              .arg(what, skin, qEnvironmentVariable("QT_FONT_DPI"),
+                  wm.isEmpty() ? QString() : QLatin1Char('_') + wm);
 }
 
 // Share of sampled pixels that are clearly not black.
@@ -148,8 +153,7 @@ void TestFullScreenPlayback::fullScreenAndBack()
     const QRect above(0, 0, screen.width(), panel->geometry().top());
     QTRY_VERIFY_WITH_TIMEOUT((shot = grabScreen(panel->geometry()), litShare(shot) > 0.2), 10000);
     QVERIFY(litShare(grabScreen(above)) > 0.5);
-    QVERIFY(grabScreen(screen).save(screenshotPath(
-        QStringLiteral("fullscreen_bar_%1_dpi%2").arg(skin, qEnvironmentVariable("QT_FONT_DPI")))));
+    QVERIFY(grabScreen(screen).save(screenshotPath(QStringLiteral("bar"), skin)));
 
     // A snapshot of the paused picture, at the video's own size.
     bar->btnSnapshot->click();
@@ -167,13 +171,18 @@ void TestFullScreenPlayback::fullScreenAndBack()
     bar->btnRestore->click();
     QVERIFY(!window.isFullScreenMode());
     QVERIFY(panel->isHidden());
-    QVERIFY(!video->isWindow());
+    // Back in the window once a window manager has let go of it.
+    QTRY_VERIFY_WITH_TIMEOUT(!video->isWindow() && !video->isFullscreenChanging(), 20000);
     QVERIFY(timeMoves(player, times));
     QCOMPARE(video->renderWindow(), render);
     QCOMPARE(render->winId(), handle);
     const QRect inWindow(video->mapToGlobal(QPoint(0, 0)), video->size());
     QVERIFY(inWindow.width() < screen.width());
     QTRY_VERIFY_WITH_TIMEOUT((shot = grabScreen(inWindow), litShare(shot) > 0.5), 15000);
+    // The whole picture in its place, the window around it on the screen.
+    QCOMPARE(inWindow, QRect(render->mapToGlobal(QPoint(0, 0)), render->size()));
+    QVERIFY(screen.contains(window.frameGeometry()));
+    QVERIFY(grabScreen(screen).save(screenshotPath(QStringLiteral("back"), skin)));
 
     player->stop();
     QTRY_COMPARE_WITH_TIMEOUT(player->state(), int(QVlcPlayer::PlayState_Stopped), 15000);

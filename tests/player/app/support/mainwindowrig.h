@@ -27,6 +27,7 @@
 #include "fakeengineconfig.h"
 #include "fakevlcapi.h"
 #include "mainwindow.h"
+#include "mainwindowbase.h"
 #include "qvlcplayer.h"
 #include "uxsettings.h"
 #include "vtsandbox.h"
@@ -48,6 +49,10 @@ public:
 
     ~MainWindowRig()
     {
+        // A host owns its main window.
+        if (host)
+            (void)window.release();
+        host.reset();
         window.reset();
         m_sandbox.reset();
     }
@@ -73,8 +78,10 @@ public:
     // Runs after the framework started, before the window is made (settings).
     std::function<void()> beforeWindow;
 
-    // The sandbox, the product and the framework, then the window.
-    bool build()
+    // The sandbox, the product and the framework, then the window; with
+    // bInHost, the main window inside the player's host window, as the
+    // program shows it (window then points into host).
+    bool build(bool bInHost = false)
     {
         VtSandbox::resetSettings();
         VtSandbox::Options options = m_options;
@@ -89,16 +96,20 @@ public:
         m_sandbox->start();
         if (beforeWindow)
             beforeWindow();
-        window = std::make_unique<MainWindow>(
-            [this](QObject* parent) {
-                auto api = std::make_unique<FakeVlcApi>();
-                fake = api.get();
-                auto config = std::make_unique<FakeEngineConfig>();
-                // The engine's snapshot passes through a file of its own.
-                config->tempFolder = m_media.path();
-                return new QVlcPlayer(std::move(api), std::move(config), parent);
-            },
-            nullptr);
+        const MainWindow::PlayerFactory makePlayer = [this](QObject* parent) {
+            auto api = std::make_unique<FakeVlcApi>();
+            fake = api.get();
+            auto config = std::make_unique<FakeEngineConfig>();
+            // The engine's snapshot passes through a file of its own.
+            config->tempFolder = m_media.path();
+            return new QVlcPlayer(std::move(api), std::move(config), parent);
+        };
+        if (bInHost) {
+            host = std::make_unique<MainWindowBase>(makePlayer, nullptr);
+            window.reset(host->client());
+        } else {
+            window = std::make_unique<MainWindow>(makePlayer, nullptr);
+        }
         player = window->getVlcPlayer();
         return fake != nullptr;
     }
@@ -198,6 +209,7 @@ public:
     // A widget of the main form by name.
     QWidget* widget(const char* name) const { return window->findChild<QWidget*>(QLatin1String(name)); }
 
+    std::unique_ptr<MainWindowBase> host;
     std::unique_ptr<MainWindow> window;
     FakeVlcApi* fake = nullptr;
     QVlcPlayer* player = nullptr;
