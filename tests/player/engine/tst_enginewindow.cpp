@@ -237,17 +237,25 @@ void TestEngineWindow::fullScreenKeysOnTheVideo()
     player->pause();
     QTRY_COMPARE_WITH_TIMEOUT(player->state(), int(QVlcPlayer::PlayState_Paused), 15000);
 
+    // The surface changes mode once the X server (or a window manager) has
+    // answered; each step waits for that, and for the keyboard.
+    const auto settled = [&](bool bFullScreen) {
+        return QTest::qWaitFor(
+                   [&] { return !video->isFullscreenChanging() && video->isFullScreen() == bFullScreen; }, 15000)
+            && QTest::qWaitFor([&] { return QGuiApplication::focusWindow() != nullptr; }, 15000);
+    };
     video->toggleFullscreen();
+    QVERIFY(settled(true));
     QVERIFY(QTest::qWaitForWindowActive(video));
     Display* display = XOpenDisplay(nullptr);
     QVERIFY(display);
     // libvlc does not see the keys over its window; the video surface does.
     sendKey(display, deepestChild(display, Window(video->renderWindow()->winId())), XK_f);
-    const bool leftByF = toggles.wait(5000) && !video->isFullScreen();
+    const bool leftByF = toggles.wait(15000) && settled(false);
     video->toggleFullscreen();
-    const bool active = QTest::qWaitForWindowActive(video);
+    const bool active = settled(true) && QTest::qWaitForWindowActive(video);
     sendKey(display, deepestChild(display, Window(video->renderWindow()->winId())), XK_Escape);
-    const bool leftByEscape = toggles.wait(5000) && !video->isFullScreen();
+    const bool leftByEscape = toggles.wait(15000) && settled(false);
     XCloseDisplay(display);
     QVERIFY(leftByF);
     QVERIFY(active);
