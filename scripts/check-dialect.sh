@@ -13,7 +13,7 @@ cd "$top" || exit 2
 
 # Folders that still write the old dialect and are brought over separately;
 # their findings are counted, not failed. Empty this list once they are.
-pending=(player/engine/ tests/player/engine/)
+pending=()
 
 all=0
 [ "${1:-}" = --all ] && all=1

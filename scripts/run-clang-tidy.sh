@@ -9,7 +9,7 @@ set -uo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Folders whose findings are fixed separately; empty this list once they are.
-pending=(player/engine/ tests/player/engine/)
+pending=()
 
 all=0
 if [ "${1:-}" = --all ]; then

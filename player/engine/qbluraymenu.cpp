@@ -34,7 +34,7 @@ constexpr int kListGap = 10;
 
 QBluRayMenu::QBluRayMenu(QWidget* parent)
     : QFrame(parent, Qt::WindowFlags())
-    , m_pUi(new Ui::QBluRayMenu)
+    , m_pUi(std::make_unique<Ui::QBluRayMenu>())
 {
     m_pUi->setupUi(this);
     // The menu lies over libvlc's native render window; only a native window
@@ -62,11 +62,7 @@ QBluRayMenu::QBluRayMenu(QWidget* parent)
     connect(m_pUi->lstMenuSubItems, &QListWidget::itemClicked, this, &QBluRayMenu::onSubItemsItemClicked);
 }
 
-QBluRayMenu::~QBluRayMenu()
-{
-    QVlcPlayer::freeTitleList(m_lstTitles);
-    delete m_pUi;
-}
+QBluRayMenu::~QBluRayMenu() { QVlcPlayer::freeTitleList(m_lstTitles); }
 
 void QBluRayMenu::setPlayer(QVlcPlayer* player)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QColor>
 #include <QFrame>
 #include <QImage>
@@ -88,11 +90,11 @@ public:
     // The picture under the lists: the disc's cover, else the product's one.
     QImage menuBackgroundImage() const;
 
-Q_SIGNALS:
+signals:
     void fullscreen();
     void popupContextMenu(bool show);
 
-protected Q_SLOTS:
+protected slots:
     void onTitleInfoChanged();
     void onCatalogItemClicked(QListWidgetItem* item);
     void onSubItemsItemClicked(QListWidgetItem* item);
@@ -118,7 +120,7 @@ private:
     // The second panel shows exactly while its list is open with entries.
     void followSubItemsList();
 
-    Ui::QBluRayMenu* m_pUi = nullptr;
+    std::unique_ptr<Ui::QBluRayMenu> m_pUi;
     QPointer<QVlcPlayer> m_pPlayer;
     QBluRayMenuItemDelegate* m_pCatalogDelegate = nullptr;
     QBluRayMenuItemDelegate* m_pSubItemsDelegate = nullptr;

@@ -19,28 +19,22 @@
 #include "qvlcplayer.h"
 #include "uxsettings.h"
 #include "vlcvideowidget.h"
+#include "vtfixtures.h"
 #include "vtsandbox.h"
+#include "vtscreenshots.h"
 
 // Last: Xlib's macros would break the Qt headers.
 #include <X11/Xlib.h>
 
 namespace {
 
-QString fixture(const QString& relative)
-{
-    return qEnvironmentVariable("VT_BINARY_DIR") + QStringLiteral("/fixtures/") + relative;
-}
-
 // Named for the skin, the screen factor and the window manager, if any.
 QString screenshotPath(const QString& what, const QString& skin)
 {
-    const QString folder = qEnvironmentVariable("VT_SCREENSHOT_DIR");
-    QDir().mkpath(folder);
     const QString wm = qEnvironmentVariable("VT_TEST_WM");
-    return folder
-        + QStringLiteral("/fullscreen_%1_%2_dpi%3%4.png")
-              .arg(what, skin, qEnvironmentVariable("QT_FONT_DPI"),
-                  wm.isEmpty() ? QString() : QLatin1Char('_') + wm);
+    return VtScreenshots::path(QStringLiteral("fullscreen_%1_%2_dpi%3%4.png")
+                                   .arg(what, skin, qEnvironmentVariable("QT_FONT_DPI"),
+                                       wm.isEmpty() ? QString() : QLatin1Char('_') + wm));
 }
 
 // Share of sampled pixels that are clearly not black.
@@ -119,7 +113,7 @@ void TestFullScreenPlayback::fullScreenAndBack()
     Ui::FormControlPanel* bar = panel->form();
     QSignalSpy times(player, &QVlcPlayer::timeChanged);
 
-    player->openFile(fixture(QStringLiteral("media/short.mp4")));
+    player->openFile(VtFixtures::path(QStringLiteral("media/short.mp4")));
     QTRY_COMPARE_WITH_TIMEOUT(player->state(), int(QVlcPlayer::PlayState_Playing), 20000);
     QVERIFY(timeMoves(player, times));
     QTRY_VERIFY_WITH_TIMEOUT(window.form()->btnFullScreen->isEnabled(), 10000);

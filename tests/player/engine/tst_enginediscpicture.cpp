@@ -6,13 +6,12 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <QtTest>
 
 #include <X11/Xlib.h>
 
 #include "enginetestsupport.h"
-#include "vlcvideowidget.h"
+#include "videohost.h"
 
 using namespace EngineTest;
 
@@ -48,29 +47,22 @@ private slots:
     void pictureMovesAfterTheMove();
 
 private:
-    QImage shot() const { return m_host->screen()->grabWindow(m_host->winId()).toImage(); }
+    QImage shot() const { return m_host->window.screen()->grabWindow(m_host->window.winId()).toImage(); }
     bool pictureMoves();
 
     std::unique_ptr<QTemporaryDir> m_temp;
-    std::unique_ptr<QWidget> m_host;
-    VlcVideoWidget* m_video = nullptr;
+    std::unique_ptr<VideoHost> m_host;
     std::unique_ptr<QVlcPlayer> m_player;
 };
 
 void TestEngineDiscPicture::init()
 {
     m_temp = std::make_unique<QTemporaryDir>();
-    m_host = std::make_unique<QWidget>();
-    auto* layout = new QVBoxLayout(m_host.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_video = new VlcVideoWidget(m_host.get());
-    layout->addWidget(m_video);
-    m_host->resize(480, 384);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    m_host = std::make_unique<VideoHost>(QSize(480, 384));
+    QVERIFY(m_host->exposed());
     // A real video output on the display; sound stays silent.
     m_player = makePlayer(m_temp->path(), false);
-    m_player->setVideoWidget(m_video);
+    m_player->setVideoWidget(m_host->video);
 }
 
 void TestEngineDiscPicture::cleanup()

@@ -11,6 +11,7 @@
 #include <X11/keysym.h>
 
 #include "enginetestsupport.h"
+#include "videohost.h"
 #include "vlcvideowidget.h"
 #include "vtsandbox.h"
 
@@ -52,14 +53,9 @@ void TestEngineWindow::drawsIntoRenderWindow()
 {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    QWidget host;
-    auto* layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* video = new VlcVideoWidget(&host);
-    layout->addWidget(video);
-    host.resize(640, 360);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    VideoHost host(QSize(640, 360));
+    QVERIFY(host.exposed());
+    VlcVideoWidget* video = host.video;
 
     // A real video output on the display; sound stays silent.
     auto config = std::make_unique<FakeEngineConfig>();
@@ -82,7 +78,8 @@ void TestEngineWindow::drawsIntoRenderWindow()
 
     QImage shot;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (shot = host.screen()->grabWindow(host.winId()).toImage(), litShare(shot) > 0.3), 10000);
+        (shot = host.window.screen()->grabWindow(host.window.winId()).toImage(), litShare(shot) > 0.3),
+        10000);
     // Kept beside the build for a look by eye.
     shot.save(QString::fromLocal8Bit(qgetenv("VT_BINARY_DIR")) + QStringLiteral("/tests/engine_window.png"));
 
@@ -110,14 +107,9 @@ void TestEngineWindow::applicationEngine()
     options.borrowed << QStringLiteral("plugins");
     VtSandbox sandbox(options);
     QVERIFY2(sandbox.isValid(), qPrintable(sandbox.errorString()));
-    QWidget host;
-    auto* layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* video = new VlcVideoWidget(&host);
-    layout->addWidget(video);
-    host.resize(320, 180);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    VideoHost host(QSize(320, 180));
+    QVERIFY(host.exposed());
+    VlcVideoWidget* video = host.video;
     {
         QVlcPlayer player;
         player.setVideoWidget(video);
@@ -186,14 +178,9 @@ void TestEngineWindow::clicksOnTheVideo()
 {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    QWidget host;
-    auto* layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* video = new VlcVideoWidget(&host);
-    layout->addWidget(video);
-    host.resize(320, 180);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    VideoHost host(QSize(320, 180));
+    QVERIFY(host.exposed());
+    VlcVideoWidget* video = host.video;
     auto player = makePlayer(temp.path(), false);
     player->setVideoWidget(video);
     QSignalSpy popup(player.get(), &QVlcPlayer::popupContextMenu);
@@ -218,14 +205,9 @@ void TestEngineWindow::fullScreenKeysOnTheVideo()
 {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    QWidget host;
-    auto* layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* video = new VlcVideoWidget(&host);
-    layout->addWidget(video);
-    host.resize(320, 180);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    VideoHost host(QSize(320, 180));
+    QVERIFY(host.exposed());
+    VlcVideoWidget* video = host.video;
     auto player = makePlayer(temp.path(), false);
     player->setVideoWidget(video);
     // The window answers the engine's request, as the player's main window does.
@@ -241,7 +223,8 @@ void TestEngineWindow::fullScreenKeysOnTheVideo()
     // answered; each step waits for that, and for the keyboard.
     const auto settled = [&](bool bFullScreen) {
         return QTest::qWaitFor(
-                   [&] { return !video->isFullscreenChanging() && video->isFullScreen() == bFullScreen; }, 15000)
+                   [&] { return !video->isFullscreenChanging() && video->isFullScreen() == bFullScreen; },
+                   15000)
             && QTest::qWaitFor([&] { return QGuiApplication::focusWindow() != nullptr; }, 15000);
     };
     video->toggleFullscreen();
