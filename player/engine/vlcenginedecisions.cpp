@@ -116,13 +116,7 @@ VlcTickPlan VlcEngineDecisions::tick(VlcEngineFacts& facts, const VlcTickSample&
             plan.bRestoreMute = true;
             plan.bMute = facts.bWantedMute;
         }
-        flow.bHeldAtStart = false;
-        flow.bPauseAsked = false;
-        flow.bAskedSinceReport = false;
-        flow.bPauseAfterStart = false;
-        flow.restart = VlcRestart::InPlace;
-        flow.bRestartLengthPending = false;
-        flow.clock = VlcDiscClock();
+        VlcEngineDecisions::stopped(facts);
         return plan;
     }
 
@@ -348,6 +342,8 @@ VlcRestart VlcEngineDecisions::titleChanged(
     return facts.bBluRay ? restartFor(facts, title, titleLength) : VlcRestart::InPlace;
 }
 
+// Stopped by the user or at the medium's end: what the next play() starts
+// from is the medium's start, with nothing asked yet.
 void VlcEngineDecisions::stopped(VlcEngineFacts& facts)
 {
     VlcEngineFlow& flow = facts.flow;
