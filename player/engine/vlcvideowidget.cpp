@@ -39,6 +39,17 @@ constexpr int kSettledChecks = 3;
 constexpr int kKeyboardRetryMs = 100;
 constexpr int kKeyboardTries = 30;
 
+// The native window libvlc draws into. Qt paints nothing there (the black
+// background stays a palette wish), so that an expose cannot wipe a paused
+// picture; without an engine of its own, QWidget's default one would warn
+// each time the window is exposed.
+class RenderWindow final : public QWidget
+{
+public:
+    RenderWindow() { setAttribute(Qt::WA_PaintOnScreen); }
+    QPaintEngine* paintEngine() const override { return nullptr; }
+};
+
 } // namespace
 
 VlcVideoWidget::VlcVideoWidget(QWidget* parent)
@@ -82,13 +93,12 @@ WId VlcVideoWidget::createRenderWindow()
     if (m_pRenderWindow)
         return 0;
 
-    auto* window = new QWidget;
+    auto* window = new RenderWindow;
     QPalette pal = palette();
     pal.setColor(QPalette::All, QPalette::Window, Qt::black);
     window->setPalette(pal);
     window->setAutoFillBackground(true);
     window->setMouseTracking(true);
-    window->setAttribute(Qt::WA_PaintOnScreen);
     m_pLayout->addWidget(window);
     m_pRenderWindow = window;
     return window->winId();

@@ -31,6 +31,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
 };
 
+// Counts Qt's warnings while it lives.
+class WarningCount final
+{
+public:
+    WarningCount()
+    {
+        s_count = 0;
+        m_previous = qInstallMessageHandler(&WarningCount::handle);
+    }
+    ~WarningCount() { qInstallMessageHandler(m_previous); }
+    Q_DISABLE_COPY_MOVE(WarningCount)
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString&)
+    {
+        if (type == QtWarningMsg)
+            ++s_count;
+    }
+    static inline int s_count = 0;
+    QtMessageHandler m_previous = nullptr;
+};
+
 } // namespace
 
 // The video surface and the audio picture, with the engine behind its libvlc
@@ -84,6 +107,13 @@ void TestVideoSurface::renderWindowLifecycle()
     QVERIFY(window);
     QCOMPARE(window->parentWidget(), &video);
     QVERIFY(window->testAttribute(Qt::WA_PaintOnScreen));
+    {
+        // Qt paints nothing there, and says nothing about it on an expose.
+        QTRY_VERIFY(window->isVisible());
+        WarningCount warnings;
+        window->repaint();
+        QCOMPARE(warnings.count(), 0);
+    }
     QVERIFY(window->autoFillBackground());
     QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::black));
 
