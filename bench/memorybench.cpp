@@ -42,7 +42,7 @@
 #include <QTimer>
 
 #include "benchsupport.h"
-#include "framework.h"
+#include "installedplayer.h"
 #include "mainwindow.h"
 #include "mainwindowbase.h"
 #include "mallocarenas.h"
@@ -83,15 +83,7 @@ bool waitFor(const std::function<bool()>& done, int nTimeoutMs = kTimeoutMs, int
 int runPlayerChild(const QString& strMode, const QString& strMedia, int nCount)
 {
     const QString strAppDir = QStringLiteral(VT_BENCH_APP_DIR);
-    qputenv("VLC_PLUGIN_PATH", QFile::encodeName(strAppDir + QStringLiteral("/plugins")));
-    UxApplicationDir::setPathForTesting(strAppDir);
-    char arg0[] = "vantor";
-    char arg1[] = "-l";
-    char arg2[] = "en";
-    char* frameworkArgs[] = { arg0, arg1, arg2, nullptr };
-    Framework::init(0, 3, frameworkArgs);
-    UxResourceMgr::instance()->setCurrentLanguage(QStringLiteral("en"));
-    UxResourceMgr::instance()->setCurrentSkin(UxSettings::instance()->currentSkin(QStringLiteral("default")));
+    startInstalledFramework(strAppDir);
     // The mode the main window reads when it is built, as a user's choice would be.
     const QString strDeinterlace = qEnvironmentVariable("VT_BENCH_DEINTERLACE");
     if (!strDeinterlace.isEmpty())

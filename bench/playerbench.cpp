@@ -44,6 +44,7 @@
 #include <vlc/vlc.h>
 
 #include "framework.h"
+#include "installedplayer.h"
 #include "otheruser.h"
 #include "mainwindow.h"
 #include "mainwindowbase.h"
@@ -507,15 +508,7 @@ int main(int argc, char** argv)
 
     // 2 and 3 in this process: the player's window from the installation
     // folder, beside a plain window of its video area's size for libvlc.
-    qputenv("VLC_PLUGIN_PATH", QFile::encodeName(strAppDir + QStringLiteral("/plugins")));
-    UxApplicationDir::setPathForTesting(strAppDir);
-    char arg0[] = "vantor";
-    char arg1[] = "-l";
-    char arg2[] = "en";
-    char* frameworkArgs[] = { arg0, arg1, arg2, nullptr };
-    Framework::init(0, 3, frameworkArgs);
-    UxResourceMgr::instance()->setCurrentLanguage(QStringLiteral("en"));
-    UxResourceMgr::instance()->setCurrentSkin(UxSettings::instance()->currentSkin(QStringLiteral("default")));
+    startInstalledFramework(strAppDir);
     // The mode the main window reads when it is built, as a user's choice would be.
     if (parser.isSet(deinterlaceOption))
         UxSettings::instance()->setApplicationParam(
