@@ -47,6 +47,19 @@ int markedAfterOpening(QMenu* menu)
 
 QVariant stored(const QString& key) { return UxSettings::instance()->applicationParam(key); }
 
+// libvlc's calls for a paused disc moved and resumed at once: its input
+// started again at the place, then played. The engine's command thread may
+// pause the new input before the resume reaches it; the resume still has the
+// last word.
+bool movedAndResumed(const QStringList& calls, const QString& move)
+{
+    const QStringList moved = { QStringLiteral("stop"), QStringLiteral("play"), move };
+    const QStringList tail = calls.mid(moved.size());
+    return calls.mid(0, moved.size()) == moved
+        && (tail == QStringList({ QStringLiteral("play") })
+            || tail == QStringList({ QStringLiteral("setPause 1"), QStringLiteral("play") }));
+}
+
 // Opens the path with these tracks and takes it to playing with its tracks
 // read, as libvlc would report it.
 bool playWith(MainWindowRig& rig, const QString& path, const Tracks& video, const Tracks& audio,
@@ -294,10 +307,12 @@ void TestMainWindowMenus::choicesBehindTheBluRayMenu()
     // disc's input starts again at the chapter.
     from = rig.fake->callCount();
     ui->menuCharter->actions().at(1)->trigger();
-    QTRY_COMPARE(rig.fake->callsSince(from), QStringList({ "stop", "play", "setTime 10000", "play" }));
+    QTRY_VERIFY2(movedAndResumed(rig.fake->callsSince(from), QStringLiteral("setTime 10000")),
+        qPrintable(rig.fake->callsSince(from).join(QLatin1String(", "))));
     from = rig.fake->callCount();
     ui->menuTitle->actions().at(1)->trigger();
-    QTRY_COMPARE(rig.fake->callsSince(from), QStringList({ "stop", "play", "setTitle 1", "play" }));
+    QTRY_VERIFY2(movedAndResumed(rig.fake->callsSince(from), QStringLiteral("setTitle 1")),
+        qPrintable(rig.fake->callsSince(from).join(QLatin1String(", "))));
 }
 
 // A disc's clock may report nothing for many seconds after a chapter is

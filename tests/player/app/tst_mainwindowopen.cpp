@@ -215,15 +215,16 @@ void TestMainWindowOpen::deinterlacingCarriesOver()
     rig.player->setDeinterlace(true, QStringLiteral("blend"));
     int from = rig.fake->callCount();
     rig.window->openFileByName(rig.mediaFile(QStringLiteral("a.mp4")));
-    QVERIFY2(rig.fake->callsSince(from).contains(QStringLiteral("deinterlace blend")),
-        qPrintable(rig.fake->callsSince(from).join(QLatin1Char(','))));
+    // The mode reaches libvlc from the engine's command thread.
+    QTRY_VERIFY2_WITH_TIMEOUT(rig.fake->callsSince(from).contains(QStringLiteral("deinterlace blend")),
+        qPrintable(rig.fake->callsSince(from).join(QLatin1Char(','))), 30000);
 
     // Off before: an empty mode, which switches it off for the disc too.
     rig.player->setDeinterlace(false, QString());
     from = rig.fake->callCount();
     rig.window->openFileByName(rig.discFolder(QStringLiteral("Film")));
-    QVERIFY2(rig.fake->callsSince(from).contains(QStringLiteral("deinterlace ")),
-        qPrintable(rig.fake->callsSince(from).join(QLatin1Char(','))));
+    QTRY_VERIFY2_WITH_TIMEOUT(rig.fake->callsSince(from).contains(QStringLiteral("deinterlace ")),
+        qPrintable(rig.fake->callsSince(from).join(QLatin1Char(','))), 30000);
 }
 
 void TestMainWindowOpen::playButton_data()
