@@ -98,4 +98,21 @@ if [ "${VT_TEST_OWN_DISPLAY:-0}" = 1 ]; then
     esac
 fi
 
-"$@"
+# LeakSanitizer's own stop-the-world tracer now and then crashes at exit on a
+# busy machine ("Tracer caught signal 11"), after every test function has
+# passed and before any leak is looked at. That says nothing about the test,
+# so such a run is made once more in a fresh home; a leak, a failed function
+# or the same crash again still fails.
+"$@" 2>&1 | tee "$base/output"
+status=${PIPESTATUS[0]}
+if [ "$status" != 0 ] && [ -z "${VT_TEST_AGAIN:-}" ] \
+    && grep -q '^Tracer caught signal' "$base/output" \
+    && grep -q 'LeakSanitizer has encountered a fatal error' "$base/output" \
+    && ! grep -q 'ERROR: LeakSanitizer: detected memory leaks' "$base/output" \
+    && grep -Eq '^Totals: [0-9]+ passed, 0 failed,' "$base/output"; then
+    echo "run-test: LeakSanitizer's tracer crashed after the test passed; running it once more" >&2
+    cleanup
+    trap - EXIT
+    VT_TEST_AGAIN=1 exec "$0" "$@"
+fi
+exit "$status"
