@@ -51,7 +51,7 @@ with_display() {
     if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
         "$@"
     else
-        xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$@"
+        xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset" "$@"
     fi
 }
 

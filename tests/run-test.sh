@@ -36,8 +36,10 @@ export VT_TEST_TMP="$base"
 
 if [ "${VT_TEST_OWN_DISPLAY:-0}" = 1 ]; then
     # Xvfb picks a free display number and writes it once it accepts clients.
+    # It keeps its state when its last client leaves (-noreset), as a user's
+    # display does between two starts of the program.
     : >"$base/display"
-    Xvfb -displayfd 3 -screen 0 "${VT_TEST_SCREEN:-1920x1080x24}" -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${VT_TEST_SCREEN:-1920x1080x24}" -nolisten tcp -noreset \
         3>"$base/display" >"$base/xvfb.log" 2>&1 &
     xvfb_pid=$!
     # The number is complete once its line ends.
@@ -105,6 +107,17 @@ fi
 # or the same crash again still fails.
 "$@" 2>&1 | tee "$base/output"
 status=${PIPESTATUS[0]}
+# A test that failed to reach its private display: what the server said.
+if [ "$status" != 0 ] && [ -n "$xvfb_pid" ]; then
+    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "run-test: the private X server ended during the test; its log:" >&2
+        tail -n 40 "$base/xvfb.log" >&2
+    elif grep -q 'could not connect to display' "$base/output"; then
+        echo "run-test: a client could not connect to the private X server; its log:" >&2
+        tail -n 40 "$base/xvfb.log" >&2
+        ls -la /tmp/.X11-unix/ >&2
+    fi
+fi
 if [ "$status" != 0 ] && [ -z "${VT_TEST_AGAIN:-}" ] \
     && grep -q '^Tracer caught signal' "$base/output" \
     && grep -q 'LeakSanitizer has encountered a fatal error' "$base/output" \
