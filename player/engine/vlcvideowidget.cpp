@@ -313,16 +313,23 @@ void VlcVideoWidget::checkKeyboard()
 {
     QWidget* own = window();
     const QWidget* active = QApplication::activeWindow();
+    // Qt's mark stays on a window that is gone until the keyboard has moved
+    // on: the control bar whose restore button was pressed, or this picture
+    // itself, a window of its own in full screen and a child again now.
+    // Such a window has the keyboard no more than no window does.
+    const bool bActiveShown = active && active->isWindow() && active->isVisible();
     // Another of the program's windows has it (the control bar, a message):
     // the user's or the program's choice, not the window manager's.
-    if (++m_nKeyboardTries >= kKeyboardTries || !own->isVisible() || (active && active != own)) {
+    if (++m_nKeyboardTries >= kKeyboardTries || !own->isVisible() || (bActiveShown && active != own)) {
         m_pKeyboardTimer->stop();
         return;
     }
     // A window manager may also take it away again right after it agreed,
     // so the picture keeps watching for the whole while.
-    if (!active)
+    if (!bActiveShown)
         own->activateWindow();
+    else if (!QApplication::focusWidget())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void VlcVideoWidget::hideMouse()

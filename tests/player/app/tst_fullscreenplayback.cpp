@@ -170,11 +170,15 @@ void TestFullScreenPlayback::fullScreenAndBack()
     QVERIFY(timeMoves(player, times));
     QCOMPARE(video->renderWindow(), render);
     QCOMPARE(render->winId(), handle);
-    const QRect inWindow(video->mapToGlobal(QPoint(0, 0)), video->size());
-    QVERIFY(inWindow.width() < screen.width());
+    // The whole picture in its place, at the size the window's layout gives
+    // it once it is back.
+    QRect inWindow;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (inWindow = QRect(video->mapToGlobal(QPoint(0, 0)), video->size())).width() < screen.width()
+            && inWindow == QRect(render->mapToGlobal(QPoint(0, 0)), render->size()),
+        15000);
     QTRY_VERIFY_WITH_TIMEOUT((shot = grabScreen(inWindow), litShare(shot) > 0.5), 15000);
-    // The whole picture in its place, the window around it on the screen.
-    QCOMPARE(inWindow, QRect(render->mapToGlobal(QPoint(0, 0)), render->size()));
+    // The window around it on the screen.
     QVERIFY(screen.contains(window.frameGeometry()));
     QVERIFY(grabScreen(screen).save(screenshotPath(QStringLiteral("back"), skin)));
 

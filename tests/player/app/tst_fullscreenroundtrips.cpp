@@ -142,6 +142,17 @@ bool hasKeyboard(const QWidget* pWidget)
         && (focus == pWidget || pWidget->isAncestorOf(focus));
 }
 
+// Qt's active window by class, name and whether it shows.
+QString activeText()
+{
+    const QWidget* active = QApplication::activeWindow();
+    if (!active)
+        return QStringLiteral("none");
+    return QStringLiteral("%1 \"%2\"%3")
+        .arg(QString::fromLatin1(active->metaObject()->className()), active->objectName(),
+            active->isVisible() ? QString() : QStringLiteral(" hidden"));
+}
+
 QString rectText(const QRect& rect)
 {
     return QStringLiteral("%1x%2%3%4%5%6")
@@ -261,10 +272,15 @@ private:
     QString windowedMismatch(MainWindowRig& rig) const;
     QString describe(MainWindowRig& rig) const;
     // Qt has the widget's window active with the focus in it, and the X
-    // server sends the keys typed to that window.
+    // server sends the keys typed to that window, or to the widget's own
+    // native window inside it (the picture keeps the X focus it had as a
+    // window of its own in full screen), which hands them to the same focus.
     bool typedKeysReach(const QWidget* pWidget) const
     {
-        return hasKeyboard(pWidget) && m_x.focus() == pWidget->window()->winId();
+        const WId focus = m_x.focus();
+        return hasKeyboard(pWidget)
+            && (focus == pWidget->window()->winId()
+                || (pWidget->internalWinId() != 0 && focus == pWidget->internalWinId()));
     }
 
     XServer m_x;
@@ -500,8 +516,18 @@ void TestFullScreenRoundTrips::roundTrips()
     }
     // Back where it started: the window has the keyboard again, and the
     // picture in it.
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(rig.host.get()), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(typedKeysReach(rig.window->form()->videoWidget), kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == rig.host.get(),
+        qPrintable(QStringLiteral("active %1; %2").arg(activeText(), describe(rig))), kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(typedKeysReach(rig.window->form()->videoWidget),
+        qPrintable(QStringLiteral("X focus %1, host %2, video %3, render %4; %5")
+                       .arg(m_x.focus())
+                       .arg(rig.host->winId())
+                       .arg(rig.window->form()->videoWidget->internalWinId())
+                       .arg(rig.window->form()->videoWidget->renderWindow()
+                               ? rig.window->form()->videoWidget->renderWindow()->internalWinId()
+                               : 0)
+                       .arg(describe(rig))),
+        kWaitMs);
 }
 
 void TestFullScreenRoundTrips::keyFromTheWindow()
