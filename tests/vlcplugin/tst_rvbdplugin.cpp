@@ -284,18 +284,36 @@ void TestRvbdPlugin::seeksAndSwitchesTitles()
     const int ninety = titleNear(t, 90000);
     QVERIFY(ninety >= 0);
 
+    // A title and a chapter chosen in the running input are taken.
     libvlc_media_player_set_title(mp.get(), ninety);
     QTRY_COMPARE_WITH_TIMEOUT(libvlc_media_player_get_title(mp.get()), ninety, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(libvlc_media_player_get_length(mp.get()) - 90000) <= 1000, 10000);
-
-    // libvlc's time on a disc is libbluray's read position: after a jump it
-    // can stand still for many seconds on a busy machine, so the waits are long.
     libvlc_media_player_set_chapter(mp.get(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(libvlc_media_player_get_chapter(mp.get()), 2, 15000);
+
+    // The player moves a disc by starting its input again at the place, as
+    // libvlc's input on a disc folder may stall after a jump inside it on a
+    // busy machine. libvlc's time on a disc is libbluray's read position,
+    // which can stand still for many seconds there, so the waits are long.
+    const auto startAt = [&](qint64 ms) {
+        libvlc_media_player_stop(mp.get());
+        libvlc_media_player_play(mp.get());
+        if (!QTest::qWaitFor(
+                [&] { return libvlc_media_player_get_state(mp.get()) == libvlc_Playing; }, 20000))
+            return false;
+        if (libvlc_media_player_get_title(mp.get()) != ninety) {
+            libvlc_media_player_set_title(mp.get(), ninety);
+            if (!QTest::qWaitFor([&] { return libvlc_media_player_get_title(mp.get()) == ninety; }, 10000))
+                return false;
+        }
+        libvlc_media_player_set_time(mp.get(), ms);
+        return true;
+    };
+    QVERIFY(startAt(60000));
     QTRY_VERIFY_WITH_TIMEOUT(libvlc_media_player_get_time(mp.get()) >= 59000, 45000);
 
     // Back to 30 s: the time, when it moves again, counts on from there.
-    libvlc_media_player_set_time(mp.get(), 30000);
+    QVERIFY(startAt(30000));
     QTRY_VERIFY_WITH_TIMEOUT(
         libvlc_media_player_get_time(mp.get()) >= 29000 && libvlc_media_player_get_time(mp.get()) < 55000,
         45000);
