@@ -324,6 +324,16 @@ void VlcVideoWidget::checkKeyboard()
         m_pKeyboardTimer->stop();
         return;
     }
+    // Back from full screen, the X focus may stay on the picture's own native
+    // window, now inside this one, and Qt then takes the picture for the
+    // active window; the window manager sees its window active already and
+    // does nothing on a request. The keys reach the picture either way, so
+    // Qt is told which window that is.
+    if (active && !active->isWindow() && own->isAncestorOf(active)) {
+        QApplication::setActiveWindow(own);
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // A window manager may also take it away again right after it agreed,
     // so the picture keeps watching for the whole while.
     if (!bActiveShown)

@@ -382,7 +382,8 @@ void TestUxMainWindowBase::oversizedGeometryFitsTheWorkArea()
         const QRect rect = window.geometry();
         return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
     };
-    QVERIFY2(work.contains(window.geometry()), qPrintable(shown()));
+    // A maximised start settles once the platform has maximised the window.
+    QTRY_VERIFY2_WITH_TIMEOUT(work.contains(window.geometry()), qPrintable(shown()), 15000);
     // Back from maximised, the normal geometry is on the screen too.
     if (maximized) {
         QTRY_VERIFY(window.isMaximized());
