@@ -1,13 +1,21 @@
 // Tracks, titles and chapters of the current media.
 #include "qvlcplayer.h"
 
+#include <chrono>
+#include <thread>
+
 #include <QMutexLocker>
 
 #include "vlcapi.h"
+#include "vlccommandthread.h"
 #include "vlcmedialocation.h"
 #include "vlctitlenames.h"
 
 namespace {
+
+// How long a track chosen during a disc's new start waits for the new input
+// to have it.
+constexpr int kTrackWaitMs = 15000;
 
 bool isTrackType(int type)
 {
@@ -137,8 +145,23 @@ bool QVlcPlayer::setTrack(int type, int position)
             return false;
         id = list->at(position)->id;
     }
-    if (m_api->setTrack(m_pLibvlcPlayer.get(), VlcApi::TrackKind(type), id) != 0)
+    if (m_worker->isBusy()) {
+        // A disc's input may be starting again at a new place: the choice
+        // waits for it, and for the track to be there in the new input, so
+        // that it is not made on the input that goes or lost before the
+        // new one has its tracks.
+        const auto kind = VlcApi::TrackKind(type);
+        const quint64 job = m_nLastJob + 1;
+        post([this, job, kind, id] {
+            for (int waited = 0; waited < kTrackWaitMs; waited += 10) {
+                if (isSuperseded(job) || m_api->setTrack(m_pLibvlcPlayer.get(), kind, id) == 0)
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    } else if (m_api->setTrack(m_pLibvlcPlayer.get(), VlcApi::TrackKind(type), id) != 0) {
         return false;
+    }
     if (type == TrackType_Video) {
         QMutexLocker lock(&m_mutex);
         if (m_bHasVideo)

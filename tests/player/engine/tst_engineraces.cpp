@@ -20,6 +20,7 @@ private slots:
     void pauseWhileAFileOpensOverADisc();
     void chapterRightAtTheDiscsStart();
     void discStartsWhateverItsClockSays();
+    void audioTrackRightAfterAChapter();
 
 private:
     bool startDisc(bool bPlay);
@@ -124,6 +125,34 @@ void TestEngineRaces::discStartsWhateverItsClockSays()
         m_player->stop();
         m_player = makePlayer(m_temp->path());
     }
+}
+
+// A disc moves by starting its input again; an audio track chosen right
+// after a chapter is still the one that plays once the new input runs.
+void TestEngineRaces::audioTrackRightAfterAChapter()
+{
+    QVERIFY(startDisc(true));
+    const auto audioCount = [this] {
+        QList<TrackInfo*> tracks;
+        m_player->getTracks(QVlcPlayer::TrackType_Audio, tracks);
+        const int count = int(tracks.size());
+        QVlcPlayer::freeTrackList(tracks);
+        return count;
+    };
+    // "Disable" and the disc's two tracks.
+    QTRY_COMPARE_WITH_TIMEOUT(audioCount(), 3, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->currentTrack(QVlcPlayer::TrackType_Audio), 1, 30000);
+    for (int round = 0; round < 3; ++round) {
+        const int wanted = round % 2 == 0 ? 2 : 1;
+        QSignalSpy times(m_player.get(), &QVlcPlayer::timeChanged);
+        QVERIFY(m_player->setChapter(1 + round % 2));
+        QVERIFY(m_player->setTrack(QVlcPlayer::TrackType_Audio, wanted));
+        QTRY_COMPARE_WITH_TIMEOUT(m_player->currentTrack(QVlcPlayer::TrackType_Audio), wanted, 30000);
+        // Still so once the new input has reported its time a few times.
+        QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 3, 60000);
+        QCOMPARE(m_player->currentTrack(QVlcPlayer::TrackType_Audio), wanted);
+    }
+    m_player->stop();
 }
 
 QTEST_MAIN(TestEngineRaces)
