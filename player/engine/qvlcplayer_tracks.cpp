@@ -133,8 +133,11 @@ int QVlcPlayer::currentTrack(int type) const
 
 bool QVlcPlayer::setTrack(int type, int position)
 {
-    // While libvlc stops there is no input to select a track on.
-    if (!m_pLibvlcPlayer || !isTrackType(type) || isStopping())
+    if (!m_pLibvlcPlayer || !isTrackType(type))
+        return false;
+    // Stopping with nothing to follow, there is no input to select a track
+    // on; a disc's input that starts again has one soon.
+    if (isStopping() && !m_worker->isBusy())
         return false;
     int id = 0;
     {
@@ -145,22 +148,29 @@ bool QVlcPlayer::setTrack(int type, int position)
             return false;
         id = list->at(position)->id;
     }
-    if (m_worker->isBusy()) {
-        // A disc's input may be starting again at a new place: the choice
-        // waits for it, and for the track to be there in the new input, so
-        // that it is not made on the input that goes or lost before the
-        // new one has its tracks.
-        const auto kind = VlcApi::TrackKind(type);
+    const auto kind = VlcApi::TrackKind(type);
+    // A disc's input may be starting again at a new place, or have started
+    // without its tracks yet: the choice then waits for it, and for the
+    // track to be there in the new input, so that it is neither made on the
+    // input that goes nor lost before the new one has its tracks.
+    const bool bBusy = m_worker->isBusy();
+    if (bBusy || m_api->setTrack(m_pLibvlcPlayer.get(), kind, id) != 0) {
+        if (!bBusy && !m_bBluRayMode)
+            return false;
         const quint64 job = m_nLastJob + 1;
         post([this, job, kind, id] {
             for (int waited = 0; waited < kTrackWaitMs; waited += 10) {
+                {
+                    // Stopped by the user meanwhile: no input will come.
+                    QMutexLocker lock(&m_mutex);
+                    if (m_nState == PlayState_Stopped)
+                        return;
+                }
                 if (isSuperseded(job) || m_api->setTrack(m_pLibvlcPlayer.get(), kind, id) == 0)
                     return;
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         });
-    } else if (m_api->setTrack(m_pLibvlcPlayer.get(), VlcApi::TrackKind(type), id) != 0) {
-        return false;
     }
     if (type == TrackType_Video) {
         QMutexLocker lock(&m_mutex);
